@@ -1,0 +1,94 @@
+#include <cstdio>
+#include <string>
+
+#include "cli/card_tokens.h"
+#include "cli/commands.h"
+#include "engine/engine.h"
+
+namespace solvane::cli {
+
+namespace {
+
+constexpr size_t kCardsPerHand = 7;
+
+// Fills the engine's cards from seven tokens; false on any malformed token.
+bool SetCards(Engine& engine, const Args& tokens, std::string& error) {
+    if (tokens.size() != kCardsPerHand) {
+        error = "expected 7 cards, got " + std::to_string(tokens.size());
+        return false;
+    }
+    engine.CurrentCards.resize(kCardsPerHand);
+    for (size_t i = 0; i < kCardsPerHand; ++i) {
+        const auto parsed = ParseCardToken(tokens[i]);
+        if (!parsed) {
+            error = "bad card '" + std::string(tokens[i]) +
+                    "' (rank 2-9 t j q k a or ., suit h c d s or .)";
+            return false;
+        }
+        engine.CurrentCards[i] = *parsed;
+    }
+    return true;
+}
+
+void AppendSlots(const HandRecord& record, std::string& out) {
+    for (int i = 0; i < 7; ++i) {
+        if (i) out += ' ';
+        out += std::to_string(record[static_cast<size_t>(i)]);
+    }
+    out += '\n';
+}
+
+Args SplitWords(std::string_view line) {
+    Args words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        const size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+int EvalStream(Engine& engine) {
+    std::string line, out, error;
+    HandRecord record;
+    long lineNumber = 0;
+    int c = 0;
+    while (c != EOF) {
+        line.clear();
+        while ((c = std::getchar()) != EOF && c != '\n') line += static_cast<char>(c);
+        ++lineNumber;
+        const Args words = SplitWords(line);
+        if (words.empty()) continue;
+        if (!SetCards(engine, words, error)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            return Fail("line " + std::to_string(lineNumber) + ": " + error);
+        }
+        engine.EvaluateSuited(record);
+        AppendSlots(record, out);
+        if (out.size() > (1u << 16)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+int RunEval(const Args& args) {
+    Engine engine;
+    if (args.empty()) return EvalStream(engine);
+    std::string error;
+    if (!SetCards(engine, args, error)) return Fail(error);
+    HandRecord record;
+    engine.EvaluateSuited(record);
+    std::string out;
+    AppendSlots(record, out);
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
+
+}  // namespace solvane::cli

@@ -1,0 +1,65 @@
+#include "engine/engine.h"
+
+namespace solvane {
+
+namespace {
+
+// Entries that came out as 0 become distinct placeholders 0, 1, 2, ... below any real value.
+void ReplaceZerosWithPlaceholders(ValueList& values) {
+    int32_t next = 0;
+    for (int32_t& v : values) {
+        if (v == 0) v = next++;
+    }
+}
+
+}  // namespace
+
+const card& Engine::CardAt(int i) const {
+    static const card kEmpty;
+    return static_cast<size_t>(i) < CurrentCards.size() ? CurrentCards[static_cast<size_t>(i)]
+                                                        : kEmpty;
+}
+
+void Engine::SuitedValues(ValueList& out) const {
+    for (int i = 0; i < 7; ++i) out[i] = CardValue(CardAt(i));
+    ReplaceZerosWithPlaceholders(out);
+}
+
+void Engine::RankOnlyValues(ValueList& out) const {
+    for (int i = 0; i < 7; ++i) {
+        const int rank = RankValue(CardAt(i).rank);
+        // Made-up suits 1,2,3,4,1,2,3 keep every suit at two cards or fewer: no flush can form.
+        out[i] = rank == 0 ? 0 : rank + 100 * ((i % 4) + 1);
+    }
+    ReplaceZerosWithPlaceholders(out);
+}
+
+void Engine::EvaluateSuited(HandRecord& record) const {
+    ValueList values;
+    SuitedValues(values);
+    record = MakeHandRecord(values);
+    EvaluateHand(record, values[0], values[1]);
+}
+
+void Engine::EvaluateRanks(HandRecord& record) const {
+    ValueList values;
+    RankOnlyValues(values);
+    record = MakeHandRecord(values);
+    EvaluateHand(record, values[0], values[1]);
+}
+
+void Engine::SortValues(int32_t* values, int count) {
+    for (int i = 0; i < count; ++i) {
+        int smallest = i;
+        for (int j = i + 1; j < count; ++j) {
+            if (values[j] < values[smallest]) smallest = j;
+        }
+        if (smallest != i) {
+            const int32_t t = values[i];
+            values[i] = values[smallest];
+            values[smallest] = t;
+        }
+    }
+}
+
+}  // namespace solvane
