@@ -9,6 +9,8 @@
 
 namespace solvane::cli {
 
+namespace {
+
 int RunAdvise(const Args& args) {
     if (args.empty()) return Fail("advise needs a table state of 'X' and '.'");
     if (!IsTableStateText(args[0])) return Fail("table state may hold only 'X' and '.'");
@@ -34,5 +36,9 @@ int RunAdvise(const Args& args) {
     std::printf("%s\n", out.empty() ? "none" : out.c_str());
     return 0;
 }
+
+const CommandRegistration kRegistration{{"advise", &RunAdvise, "advise STATE [C0 ... C6]"}};
+
+}  // namespace
 
 }  // namespace solvane::cli

@@ -8,9 +8,20 @@ namespace solvane::cli {
 // Each subcommand takes the arguments after its name and returns the exit status:
 // 0 on success, 2 on a malformed argument or file (after one line on standard error).
 using Args = std::vector<std::string_view>;
+using CommandFunction = int (*)(const Args& args);
 
-int RunEval(const Args& args);
-int RunAdvise(const Args& args);
+struct Command {
+    std::string_view name;
+    CommandFunction run;
+    std::string_view usage;
+};
+
+// Subcommands register themselves from their own file:
+//   const CommandRegistration kRegistration{{"eval", &RunEval, "eval C0 ... C6"}};
+const std::vector<Command>& Commands();
+struct CommandRegistration {
+    explicit CommandRegistration(Command command);
+};
 
 // Prints "solvane-cli: <message>" as one line on standard error and returns 2.
 int Fail(std::string_view message);

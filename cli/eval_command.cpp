@@ -76,8 +76,6 @@ int EvalStream(Engine& engine) {
     return 0;
 }
 
-}  // namespace
-
 int RunEval(const Args& args) {
     Engine engine;
     if (args.empty()) return EvalStream(engine);
@@ -90,5 +88,8 @@ int RunEval(const Args& args) {
     std::fputs(out.c_str(), stdout);
     return 0;
 }
+
+const CommandRegistration kRegistration{{"eval", &RunEval, "eval [C0 C1 C2 C3 C4 C5 C6]   (no cards: one hand per line on stdin)"}};
+}  // namespace
 
 }  // namespace solvane::cli
