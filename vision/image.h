@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,13 +23,15 @@ constexpr ColorRef MakeColorRef(uint8_t r, uint8_t g, uint8_t b) {
 constexpr Bgr BgrOf(ColorRef c) {
     return {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)};
 }
-constexpr ColorRef ColorRefOf(Bgr p) { return MakeColorRef(p.r, p.g, p.b); }
+constexpr ColorRef ColorRefOf(Bgr p) {
+    return MakeColorRef(p.r, p.g, p.b);
+}
 
 // The one working pixel form: 24-bit blue-green-red pixels, top row first, each row padded to a
 // multiple of 4 bytes. Captures, crops, templates and glyphs are all Images. A default Image is
 // empty (0 x 0, no pixel buffer).
 class Image {
-public:
+  public:
     Image() = default;
     // A black image; sizes below 1 give the empty image.
     Image(int32_t width, int32_t height);
@@ -39,8 +42,12 @@ public:
     bool Empty() const { return pixels_.empty(); }
 
     // Row y, 3 bytes per pixel. The caller keeps 0 <= y < Height().
-    const uint8_t* Row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * stride_; }
-    uint8_t* Row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * stride_; }
+    const uint8_t* Row(int32_t y) const {
+        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
+    }
+    uint8_t* Row(int32_t y) {
+        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
+    }
 
     // Unchecked pixel access; the caller keeps (x, y) inside the image.
     Bgr At(int32_t x, int32_t y) const {
@@ -67,7 +74,7 @@ public:
     // Bytes per row for a width: 3 per pixel, rounded up to a multiple of 4.
     static int32_t StrideFor(int32_t width) { return (width * 3 + 3) & ~3; }
 
-private:
+  private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     int32_t stride_ = 0;
