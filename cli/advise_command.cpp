@@ -32,7 +32,10 @@ int RunAdvise(const Args& args) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::string out;
-    for (int32_t code : advice) out += (out.empty() ? "" : " ") + std::to_string(code);
+    for (int32_t code : advice) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(code);
+    }
     std::printf("%s\n", out.empty() ? "none" : out.c_str());
     return 0;
 }
