@@ -74,6 +74,16 @@ class Image {
     // Bytes per row for a width: 3 per pixel, rounded up to a multiple of 4.
     static int32_t StrideFor(int32_t width) { return (width * 3 + 3) & ~3; }
 
+    // The largest picture a reader or a capture will make: far beyond any screen, yet safe to
+    // allocate in a 32-bit process. Sizes come from files and callers' rectangles, so check first.
+    static constexpr int32_t kMaxSide = 1 << 15;
+    static constexpr int64_t kMaxPixelBytes = int64_t{1} << 28;
+    // True when an image of this size may be made: both sides 1 .. kMaxSide, within kMaxPixelBytes.
+    static constexpr bool SizeAllowed(int64_t width, int64_t height) {
+        return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide &&
+               ((width * 3 + 3) & ~int64_t{3}) * height <= kMaxPixelBytes;
+    }
+
   private:
     int32_t width_ = 0;
     int32_t height_ = 0;

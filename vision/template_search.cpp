@@ -1,0 +1,127 @@
+#include "vision/template_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "vision/pixel_tolerance.h"
+#include "vision/vision_state.h"
+
+namespace solvane {
+
+namespace {
+
+using detail::ChannelTolerance;
+
+// A template pixel compared before the full template: a candidate that fails it cannot match.
+struct Probe {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// The pixel that differs most from the top-left one. On flat screen areas the top-left pixel of
+// a template often agrees everywhere; this one rejects those candidates at once.
+Probe MostDistinctPixel(const Image& templ) {
+    const Bgr corner = templ.At(0, 0);
+    Probe best;
+    int32_t bestDistance = 0;
+    for (int32_t y = 0; y < templ.Height(); ++y) {
+        for (int32_t x = 0; x < templ.Width(); ++x) {
+            const Bgr p = templ.At(x, y);
+            const int32_t distance = std::max(
+                {std::abs(p.b - corner.b), std::abs(p.g - corner.g), std::abs(p.r - corner.r)});
+            if (distance > bestDistance) {
+                bestDistance = distance;
+                best = {x, y};
+            }
+        }
+    }
+    return best;
+}
+
+bool Searchable(const Image& image, const Image& templ) {
+    return !image.Empty() && !templ.Empty() && templ.Width() <= image.Width() &&
+           templ.Height() <= image.Height();
+}
+
+Point CentreAt(int32_t x, int32_t y, const Image& templ) {
+    return {x + templ.Width() / 2, y + templ.Height() / 2};
+}
+
+bool AllRowsAgree(const Image& image, const Image& templ, int32_t x, int32_t y,
+                  const ChannelTolerance& tolerance) {
+    const std::size_t rowBytes = static_cast<std::size_t>(templ.Width()) * 3;
+    for (int32_t j = 0; j < templ.Height(); ++j) {
+        if (!tolerance.RowAgrees(image.Row(y + j) + 3 * x, templ.Row(j), rowBytes)) return false;
+    }
+    return true;
+}
+
+bool WithinBudget(const Image& image, const Image& templ, int32_t x, int32_t y,
+                  const ChannelTolerance& tolerance, int32_t budget) {
+    int32_t mismatches = 0;
+    for (int32_t j = 0; j < templ.Height(); ++j) {
+        mismatches +=
+            tolerance.RowMismatches(image.Row(y + j) + 3 * x, templ.Row(j), templ.Width());
+        if (mismatches > budget) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int32_t MismatchBudget(double percent, int32_t width, int32_t height) {
+    const double exact =
+        percent / 100.0 * (static_cast<double>(width) * static_cast<double>(height));
+    if (std::isnan(exact)) return 0;
+    // Saturate before narrowing: converting an out-of-range value is undefined.
+    constexpr double kLimit = 2147483520.0;  // the largest float below 2^31
+    const double clamped = std::clamp(exact, -kLimit, kLimit);
+    return static_cast<int32_t>(static_cast<float>(clamped));
+}
+
+bool FindBitmapExact(const Image& image, const Image& templ, Point& out) {
+    if (!Searchable(image, templ)) return false;
+    const ChannelTolerance tolerance(MatchTolerance);
+    if (tolerance.Negative()) return false;
+    const int32_t lastX = image.Width() - templ.Width();
+    const int32_t lastY = image.Height() - templ.Height();
+    const Probe probe = MostDistinctPixel(templ);
+    const uint8_t* corner = templ.Row(0);
+    const uint8_t* distinct = templ.Row(probe.y) + 3 * probe.x;
+    for (int32_t y = 0; y <= lastY; ++y) {
+        const uint8_t* cornerRow = image.Row(y);
+        const uint8_t* probeRow = image.Row(y + probe.y) + 3 * probe.x;
+        for (int32_t x = 0; x <= lastX; ++x) {
+            if (!tolerance.PixelAgrees(cornerRow + 3 * x, corner)) continue;
+            if (!tolerance.PixelAgrees(probeRow + 3 * x, distinct)) continue;
+            if (AllRowsAgree(image, templ, x, y, tolerance)) {
+                out = CentreAt(x, y, templ);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool FindBitmapTolerant(const Image& image, const Image& templ, Point& out, double percent) {
+    if (!Searchable(image, templ)) return false;
+    // A candidate without a single disagreeing pixel matches whatever the budget.
+    const int32_t budget = std::max(MismatchBudget(percent, templ.Width(), templ.Height()), 0);
+    if (budget == 0) return FindBitmapExact(image, templ, out);
+    const ChannelTolerance tolerance(MatchTolerance);
+    const int32_t lastX = image.Width() - templ.Width();
+    const int32_t lastY = image.Height() - templ.Height();
+    for (int32_t y = 0; y <= lastY; ++y) {
+        for (int32_t x = 0; x <= lastX; ++x) {
+            if (WithinBudget(image, templ, x, y, tolerance, budget)) {
+                out = CentreAt(x, y, templ);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace solvane
