@@ -1,0 +1,159 @@
+#include "vision/glyph_match.h"
+
+#include <algorithm>
+
+#include "vision/glyph_table.h"
+
+namespace solvane {
+
+namespace {
+
+constexpr int32_t kExactThreshold = 100;
+constexpr size_t kHeaderWords = 3;
+
+// One picture's side of the walk over a single row: the remainder of the current run and
+// whether that run is ink. Entering a run adds its whole length to the ink count when it is ink.
+struct RowCursor {
+    int64_t remaining = 0;
+    bool ink = true;  // the first run entered flips this to paper
+    void Enter(int32_t length, int64_t& inkCount) {
+        ink = !ink;
+        remaining = length;
+        if (ink) inkCount += length;
+    }
+};
+
+// The table word at pos, or the end marker beyond the table, so a walk that runs off a
+// malformed table stops instead of reading on.
+int32_t WordAt(std::span<const int32_t> table, size_t pos) {
+    return pos < table.size() ? table[pos] : -1;
+}
+
+bool TableGlyphEnded(std::span<const int32_t> table, size_t pos) {
+    return WordAt(table, pos) < 0;
+}
+
+// Counts the ink of the rest of a table row and steps over its closing 0.
+void SkipTableRow(std::span<const int32_t> table, size_t& pos, RowCursor& cursor, int64_t& ink) {
+    while (WordAt(table, pos) > 0) cursor.Enter(table[pos++], ink);
+    if (WordAt(table, pos) == 0) ++pos;
+}
+
+// Walks one row of each picture in step, adding to the ink counts and the overlap.
+void CompareRow(std::span<const int32_t> glyphRow, std::span<const int32_t> table, size_t& pos,
+                int64_t& inkG, int64_t& inkT, int64_t& overlap) {
+    RowCursor g;
+    RowCursor t;
+    size_t gi = 0;
+    for (;;) {
+        while (g.remaining == 0 && gi < glyphRow.size()) g.Enter(glyphRow[gi++], inkG);
+        while (t.remaining == 0 && WordAt(table, pos) > 0) t.Enter(table[pos++], inkT);
+        if (g.remaining == 0 || t.remaining == 0) break;
+        const int64_t step = std::min(g.remaining, t.remaining);
+        if (g.ink && t.ink) overlap += step;
+        g.remaining -= step;
+        t.remaining -= step;
+    }
+    while (gi < glyphRow.size()) g.Enter(glyphRow[gi++], inkG);
+    SkipTableRow(table, pos, t, inkT);
+}
+
+int32_t Score(int64_t overlap, int64_t inkG, int64_t inkT) {
+    const int64_t most = std::max(inkG, inkT);
+    if (most == 0) return 0;
+    return static_cast<int32_t>(static_cast<double>(overlap) / static_cast<double>(most) * 100.0);
+}
+
+}  // namespace
+
+GlyphRuns::GlyphRuns(const Image& glyph, ColorRef paper) {
+    const Bgr paperPixel = BgrOf(paper);
+    rowEnds_.reserve(static_cast<size_t>(glyph.Height()));
+    for (int32_t y = 0; y < glyph.Height(); ++y) {
+        const uint8_t* p = glyph.Row(y);
+        bool paperRun = true;
+        int32_t length = 0;
+        for (int32_t x = 0; x < glyph.Width(); ++x, p += 3) {
+            const bool isPaper =
+                p[0] == paperPixel.b && p[1] == paperPixel.g && p[2] == paperPixel.r;
+            if (isPaper != paperRun) {
+                runs_.push_back(length);
+                paperRun = isPaper;
+                length = 0;
+            }
+            ++length;
+        }
+        runs_.push_back(length);
+        rowEnds_.push_back(runs_.size());
+    }
+}
+
+std::span<const int32_t> GlyphRuns::Row(size_t row) const {
+    const size_t begin = row == 0 ? 0 : rowEnds_[row - 1];
+    return std::span<const int32_t>(runs_).subspan(begin, rowEnds_[row] - begin);
+}
+
+std::string GlyphRuns::RunText() const {
+    std::string text = ",";
+    for (size_t row = 0; row < RowCount(); ++row) {
+        for (const int32_t run : Row(row)) text += std::to_string(run) + ",";
+        text += row + 1 < RowCount() ? "0," : "0,-1";
+    }
+    return text;
+}
+
+int32_t ScoreGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, size_t& pos) {
+    int64_t inkG = 0;
+    int64_t inkT = 0;
+    int64_t overlap = 0;
+    size_t row = 0;
+    for (; row < glyph.RowCount() && !TableGlyphEnded(table, pos); ++row) {
+        CompareRow(glyph.Row(row), table, pos, inkG, inkT, overlap);
+    }
+    // Whichever picture is taller: the rest of its rows count only towards its own ink.
+    for (; row < glyph.RowCount(); ++row) {
+        RowCursor g;
+        for (const int32_t run : glyph.Row(row)) g.Enter(run, inkG);
+    }
+    while (!TableGlyphEnded(table, pos)) {
+        RowCursor t;
+        SkipTableRow(table, pos, t, inkT);
+    }
+    if (pos < table.size()) ++pos;  // the code word
+    return Score(overlap, inkG, inkT);
+}
+
+size_t FindGlyphSet(std::span<const int32_t> table, int32_t setId) {
+    size_t header = 0;
+    while (header + kHeaderWords <= table.size()) {
+        if (table[header] == setId) return header;
+        const auto end =
+            std::find(table.begin() + static_cast<std::ptrdiff_t>(header + kHeaderWords),
+                      table.end(), GLYPHSET_END);
+        if (end == table.end()) break;
+        header = static_cast<size_t>(end - table.begin()) + 1;
+    }
+    return table.size();
+}
+
+char MatchGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, int32_t setId, bool exact) {
+    const size_t header = FindGlyphSet(table, setId);
+    if (header == table.size()) return '.';
+    const int32_t threshold = exact ? kExactThreshold : table[header + 1];
+    int32_t best = 0;
+    char answer = '.';
+    size_t pos = header + kHeaderWords;
+    while (pos < table.size() && table[pos] != GLYPHSET_END) {
+        const size_t start = pos;
+        const int32_t score = ScoreGlyph(glyph, table, pos);
+        const bool coded = TableGlyphEnded(table, pos - 1);
+        if (coded && score >= threshold && score > best) {
+            best = score;
+            answer = GlyphCodeCharacter(table[pos - 1]);
+        }
+        if (pos == start) break;  // a glyph without words: nothing left to walk
+    }
+    return answer;
+}
+
+}  // namespace solvane
