@@ -1,0 +1,165 @@
+#include "vision/text_recog.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+#include "input/debug_log.h"
+#include "vision/bitmap_checksum.h"
+#include "vision/bitmaps.h"
+#include "vision/capture.h"
+#include "vision/color_search.h"
+#include "vision/glyph_match.h"
+#include "vision/glyph_table.h"
+
+namespace solvane {
+
+namespace {
+
+// Glyphs saved by capture mode in this process: their count and checksums. Kept for the life of
+// the process so that a picture met again is not saved twice.
+struct CaptureLog {
+    int32_t saved = 0;
+    std::vector<uint32_t> checksums;
+};
+
+CaptureLog& ProcessCaptureLog() {
+    static CaptureLog log;
+    return log;
+}
+
+bool ColumnHasInk(const Image& bitmap, int32_t column, int32_t lastRow, Bgr ink) {
+    for (int32_t y = 0; y <= lastRow; ++y) {
+        if (bitmap.At(column, y) == ink) return true;
+    }
+    return false;
+}
+
+int32_t LastColumn(const Image& bitmap, int32_t left, int32_t right) {
+    const int64_t last = std::min<int64_t>(int64_t{right} - left, int64_t{bitmap.Width()} - 1);
+    return static_cast<int32_t>(last);
+}
+
+int32_t LastRow(const Image& bitmap, int32_t top, int32_t bottom) {
+    const int64_t last = std::min<int64_t>(int64_t{bottom} - top, int64_t{bitmap.Height()} - 1);
+    return static_cast<int32_t>(last);
+}
+
+// The next search column after a glyph from A to E; never at or before the glyph's first ink,
+// so a gap below 1 cannot read the same glyph again and again.
+int32_t NextSearchColumn(int32_t start, int32_t end, int32_t gap) {
+    const int64_t next = std::max<int64_t>(int64_t{end} + gap - 1, int64_t{start} + 1);
+    return static_cast<int32_t>(std::min<int64_t>(next, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+void TextRecog::Init(platform::WindowHandle window, int32_t originX, int32_t originY,
+                     int32_t glyphSet) {
+    window_ = window;
+    originX_ = originX;
+    originY_ = originY;
+    glyphSet_ = glyphSet;
+}
+
+std::string TextRecog::ReadText(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                ColorRef ink, ColorRef paper, bool capture, int32_t tolerance,
+                                int32_t gap, bool trim) {
+    const std::string prefix = capture ? CaptureFilePrefix(programPath_) : std::string();
+    Image separated;
+    {
+        Image captured;
+        CaptureRect(window_, left, top, right, bottom, captured, false);
+        SeparateColor(captured, ink, paper, separated, tolerance);
+    }
+    const int32_t lastRowExclusive =
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{bottom} - top, 0, separated.Height()));
+
+    std::string text;
+    int32_t x = 0;
+    for (;;) {
+        const int32_t start = FindGlyphStart(separated, left, top, right, bottom, x, ink);
+        if (start == -1) break;
+        const int32_t end = FindGlyphEnd(separated, left, top, right, bottom, start + 1, ink);
+        if (end == -1) break;
+
+        int32_t topRow = 0;
+        int32_t bottomRow = bottom - top;
+        if (trim) {
+            Point first{-1, -1};
+            Point last{-1, -1};
+            FindColorPixel(separated, ink, first, start, 0, end, lastRowExclusive, SEARCH_FIRST_ROW,
+                           0, false);
+            FindColorPixel(separated, ink, last, start, 0, end, lastRowExclusive, SEARCH_FIRST_ROW,
+                           1, false);
+            topRow = first.y;
+            bottomRow = last.y;
+        }
+        Image glyph;
+        CropBitmap(separated, start, topRow, end, bottomRow, glyph);
+        const char ch = RecognizeGlyph(glyph, paper, capture);
+        if (ch == '.' && capture) CaptureGlyph(glyph, paper, prefix);
+        text += ch;
+        x = NextSearchColumn(start, end, gap);
+    }
+    return text;
+}
+
+int32_t TextRecog::FindGlyphStart(const Image& bitmap, int32_t left, int32_t top, int32_t right,
+                                  int32_t bottom, int32_t x, ColorRef ink) const {
+    const Bgr inkPixel = BgrOf(ink);
+    const int32_t lastRow = LastRow(bitmap, top, bottom);
+    const int32_t lastColumn = LastColumn(bitmap, left, right);
+    bool passedBlank = false;
+    for (int32_t column = std::max(x, 0); column <= lastColumn; ++column) {
+        const bool inked = ColumnHasInk(bitmap, column, lastRow, inkPixel);
+        if (!passedBlank) {
+            passedBlank = !inked;
+        } else if (inked) {
+            return column - 1;
+        }
+    }
+    return -1;
+}
+
+int32_t TextRecog::FindGlyphEnd(const Image& bitmap, int32_t left, int32_t top, int32_t right,
+                                int32_t bottom, int32_t x, ColorRef ink) const {
+    const Bgr inkPixel = BgrOf(ink);
+    const int32_t lastRow = LastRow(bitmap, top, bottom);
+    const int32_t lastColumn = LastColumn(bitmap, left, right);
+    for (int32_t column = std::max(x, 0); column <= lastColumn; ++column) {
+        if (!ColumnHasInk(bitmap, column, lastRow, inkPixel)) return column;
+    }
+    return -1;
+}
+
+char TextRecog::RecognizeGlyph(const Image& glyph, ColorRef paper, bool exact) const {
+    return MatchGlyph(GlyphRuns(glyph, paper), GlyphTable, glyphSet_, exact);
+}
+
+void TextRecog::CaptureGlyph(const Image& glyph, ColorRef paper, std::string_view prefix) {
+    uint32_t sum = 0;
+    if (!GetBitmapChecksum(glyph, sum)) return;
+    CaptureLog& log = ProcessCaptureLog();
+    if (std::find(log.checksums.begin(), log.checksums.end(), sum) != log.checksums.end()) return;
+    log.checksums.push_back(sum);
+    const int32_t number = ++log.saved;
+    const std::string path = std::string(prefix) + std::to_string(number) + ".bmp";
+    SaveBitmapFile(glyph, std::filesystem::path(path));
+    const std::string runText = GlyphRuns(glyph, paper).RunText();
+    DebugLog("case 0x%x: return 'new lett %d' ; %s", static_cast<unsigned>(sum),
+             static_cast<int>(number), runText.c_str());
+}
+
+std::string CaptureFilePrefix(std::string_view programPath) {
+    const size_t cut = programPath.find_last_of('R');
+    std::string prefix(cut == std::string_view::npos ? std::string_view()
+                                                     : programPath.substr(0, cut));
+    prefix += "unknown";
+    prefix += static_cast<char>(std::filesystem::path::preferred_separator);
+    prefix += "new_lett_";
+    return prefix;
+}
+
+}  // namespace solvane
