@@ -1,0 +1,70 @@
+#include "settings/settings.h"
+
+namespace solvane {
+
+SettingsValues Settings;
+
+namespace {
+
+const std::string kSpeed = "SPEED";
+const std::string kGeneral = "GENERAL";
+const std::string kAutoPlay = "AUTO-PLAY";
+const std::string kSound = "SOUND";
+
+constexpr int32_t kFallbackPlaySpeed = 7;
+constexpr int32_t kNeverStop = 6;
+
+bool GetBool(const CConfig& config, const std::string& section, const std::string& key,
+             bool defaultValue) {
+    return config.GetInt(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void WriteBool(const CConfig& config, const std::string& section, const std::string& key,
+               bool value) {
+    config.WriteInt(section, key, value ? 1 : 0);
+}
+
+}  // namespace
+
+SettingsValues ReadSettings(const CConfig& config) {
+    const SettingsValues defaults;
+    SettingsValues s;
+    s.PlaySpeed = config.GetInt(kSpeed, "PlaySpeed:", defaults.PlaySpeed);
+    s.AlwaysHint = GetBool(config, kGeneral, "AlwaysHint:", defaults.AlwaysHint);
+    s.MinimizeToTray = GetBool(config, kGeneral, "MinimizeToTray:", defaults.MinimizeToTray);
+    s.AlwaysOnTop = GetBool(config, kGeneral, "AlwaysOnTop:", defaults.AlwaysOnTop);
+    s.AlwaysPlayAgain = GetBool(config, kAutoPlay, "AlwaysPlayAgain:", defaults.AlwaysPlayAgain);
+    s.PlayTime = config.GetInt(kAutoPlay, "PlayTime:", defaults.PlayTime);
+    s.PlaySoundOnStart = GetBool(config, kSound, "PlaySoundOnStart2:", defaults.PlaySoundOnStart);
+    s.SoundFile = config.GetString(kSound, "SoundFile:", defaults.SoundFile);
+    s.JoiningPlayer = GetBool(config, kAutoPlay, "JoiningPlayer", defaults.JoiningPlayer);
+    s.MissingPlayer = GetBool(config, kAutoPlay, "MissingPlayer", defaults.MissingPlayer);
+
+    if (s.PlaySpeed < 1 || s.PlaySpeed > 10) s.PlaySpeed = kFallbackPlaySpeed;
+    // A limited play time ends at a game's end, so the next game must be started.
+    if (s.PlayTime < kNeverStop && !s.AlwaysPlayAgain) s.AlwaysPlayAgain = true;
+    return s;
+}
+
+void LoadSettings() {
+    Settings = ReadSettings(CConfig());
+}
+
+void SaveSettings(const SettingsValues& values, const CConfig& config) {
+    config.WriteInt(kSpeed, "PlaySpeed:", values.PlaySpeed);
+    WriteBool(config, kGeneral, "AlwaysHint:", values.AlwaysHint);
+    WriteBool(config, kGeneral, "MinimizeToTray:", values.MinimizeToTray);
+    WriteBool(config, kGeneral, "AlwaysOnTop:", values.AlwaysOnTop);
+    WriteBool(config, kAutoPlay, "AlwaysPlayAgain:", values.AlwaysPlayAgain);
+    config.WriteInt(kAutoPlay, "PlayTime:", values.PlayTime);
+    WriteBool(config, kSound, "PlaySoundOnStart2:", values.PlaySoundOnStart);
+    config.WriteString(kSound, "SoundFile:", values.SoundFile);
+    WriteBool(config, kAutoPlay, "JoiningPlayer", values.JoiningPlayer);
+    WriteBool(config, kAutoPlay, "MissingPlayer", values.MissingPlayer);
+}
+
+void SaveSettings(const SettingsValues& values) {
+    SaveSettings(values, CConfig());
+}
+
+}  // namespace solvane
