@@ -1,0 +1,171 @@
+#include "tools/practice-table/element_places.h"
+
+#include "tools/practice-table/table_layout.h"
+#include "tools/practice-table/template_catalog.h"
+
+namespace solvane::practice {
+
+namespace {
+
+Point Add(Point a, Point b) {
+    return {a.x + b.x, a.y + b.y};
+}
+
+Rect Around(Point centre, AnchorOffsets offsets) {
+    return offsets.At(centre);
+}
+
+// The slot rectangle of an action button in the scene's arrangement.
+Rect ActionSlotRect(const Scene& scene, int32_t slot) {
+    const Point anchor = TableAnchor(scene);
+    ElementRects rects = ApplyLayout(anchor);
+    if (IsSingleRow(scene)) ApplySingleRowLayout(rects, anchor);
+    return rects[static_cast<size_t>(slot)];
+}
+
+int32_t ActionTemplate(const Scene& scene, int32_t slot) {
+    switch (slot) {
+        case BetButton:
+            return BetTemplate(scene.betColouring, scene.betHighlighted);
+        case CallButton:
+            return CallTemplate(scene.callStyle);
+        case CheckButton:
+            return scene.checkHighlighted ? 170 : 169;
+        default:
+            return scene.foldHighlighted ? 168 : 167;
+    }
+}
+
+int32_t DialogTemplate(int32_t slot) {
+    switch (slot) {
+        case OkButton:
+            return 166;
+        case NoButton:
+            return 179;
+        case PlayAgainButton:
+            return 181;
+        case YesButton:
+            return 180;
+        default:
+            return 182;
+    }
+}
+
+// The anchor the dialogs hang from: the table's, or the yellow bar on a panel.
+Point DialogAnchor(const Scene& scene) {
+    return scene.kind == SceneKind::Panel ? YellowBarCentre(scene) : TableAnchor(scene);
+}
+
+Rect YellowBody(Point bar, int32_t templateId) {
+    const TemplateInfo info = TemplateById(templateId);
+    const int32_t top = bar.y - info.height / 2;
+    const int32_t bottom = top + info.height - 1;
+    return {bar.x - 3, top - 2, bar.x + 158, bottom + 3};
+}
+
+}  // namespace
+
+Rect TemplateRect(int32_t templateId, Point centre) {
+    const TemplateInfo info = TemplateById(templateId);
+    const int32_t left = centre.x - info.width / 2;
+    const int32_t top = centre.y - info.height / 2;
+    return {left, top, left + info.width - 1, top + info.height - 1};
+}
+
+int32_t BetTemplate(BetColouring colouring, bool highlighted) {
+    if (colouring == BetColouring::Teal) return highlighted ? 174 : 173;
+    return highlighted ? 175 : 176;
+}
+
+int32_t CallTemplate(CallStyle style) {
+    return style == CallStyle::Brown ? 171 : 172;
+}
+
+int32_t YellowTemplate(YellowShade shade) {
+    switch (shade) {
+        case YellowShade::Gold:
+            return 996;
+        case YellowShade::Pale:
+            return 997;
+        case YellowShade::Lemon:
+            break;
+    }
+    return 998;
+}
+
+int32_t MarkerTemplate(MarkerShade shade) {
+    return shade == MarkerShade::Cream ? 177 : 178;
+}
+
+Point DialogButtonCentre(int32_t slot) {
+    switch (slot) {
+        case OkButton:
+            return {-236, 4};
+        case YesButton:
+            return {-260, 2};
+        case NoButton:
+            return {-180, 2};
+        default:
+            return {-220, 2};
+    }
+}
+
+Point ActionButtonCentre(int32_t slot, bool singleRow) {
+    if (singleRow) {
+        switch (slot) {
+            case BetButton:
+                return {1, 60};
+            case FoldButton:
+                return {-140, 60};
+            default:
+                return {-75, 60};
+        }
+    }
+    switch (slot) {
+        case BetButton:
+            return {-17, 47};
+        case FoldButton:
+            return {-122, 103};
+        default:
+            return {-122, 55};
+    }
+}
+
+std::optional<ElementPlace> PlaceOf(const Scene& scene, int32_t slot) {
+    if (slot < 0 || slot >= kTableStateLength) return std::nullopt;
+    if (ShownState(scene)[static_cast<size_t>(slot)] != 'X') return std::nullopt;
+    switch (slot) {
+        case OkButton:
+        case NoButton:
+        case PlayAgainButton:
+        case YesButton:
+        case StartGameButton: {
+            const Point centre = Add(DialogAnchor(scene), DialogButtonCentre(slot));
+            return ElementPlace{DialogTemplate(slot), centre, Around(centre, HitRectOffsets(slot))};
+        }
+        case YellowButton: {
+            const Point bar = YellowBarCentre(scene);
+            const int32_t id = YellowTemplate(scene.yellowShade);
+            return ElementPlace{id, bar, YellowBody(bar, id)};
+        }
+        case BetButton:
+        case CallButton:
+        case CheckButton:
+        case FoldButton: {
+            const Point centre =
+                Add(TableAnchor(scene), ActionButtonCentre(slot, IsSingleRow(scene)));
+            return ElementPlace{ActionTemplate(scene, slot), centre, ActionSlotRect(scene, slot)};
+        }
+        case RowLayoutMarker: {
+            const int32_t id = MarkerTemplate(scene.markerShade);
+            const Point corner = Add(TableAnchor(scene), kRowMarkerCorner);
+            const TemplateInfo info = TemplateById(id);
+            const Point centre{corner.x + info.width / 2, corner.y + info.height / 2};
+            return ElementPlace{id, centre, TemplateRect(id, centre)};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace solvane::practice

@@ -1,0 +1,126 @@
+#include "tools/practice-table/painter.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tools/practice-table/pixel_font.h"
+
+namespace solvane::practice {
+
+Painter::Painter(Image& image)
+    : image_(image), clip_{0, 0, image.Width() - 1, image.Height() - 1} {}
+
+void Painter::SetClip(Rect clip) {
+    clip_ =
+        Rect{std::max(clip.left, 0), std::max(clip.top, 0),
+             std::min(clip.right, image_.Width() - 1), std::min(clip.bottom, image_.Height() - 1)};
+}
+
+bool Painter::Visible(int32_t x, int32_t y) const {
+    return x >= clip_.left && x <= clip_.right && y >= clip_.top && y <= clip_.bottom;
+}
+
+void Painter::Plot(int32_t x, int32_t y, Bgr colour) {
+    if (Visible(x, y)) image_.Set(x, y, colour);
+}
+
+void Painter::FillRect(Rect r, Bgr colour) {
+    const int32_t left = std::max(r.left, clip_.left);
+    const int32_t right = std::min(r.right, clip_.right);
+    const int32_t top = std::max(r.top, clip_.top);
+    const int32_t bottom = std::min(r.bottom, clip_.bottom);
+    for (int32_t y = top; y <= bottom; ++y) {
+        for (int32_t x = left; x <= right; ++x) image_.Set(x, y, colour);
+    }
+}
+
+void Painter::FrameRect(Rect r, Bgr colour) {
+    FillRect({r.left, r.top, r.right, r.top}, colour);
+    FillRect({r.left, r.bottom, r.right, r.bottom}, colour);
+    FillRect({r.left, r.top, r.left, r.bottom}, colour);
+    FillRect({r.right, r.top, r.right, r.bottom}, colour);
+}
+
+namespace {
+
+uint8_t Blend(uint8_t from, uint8_t to, int32_t step, int32_t steps) {
+    if (steps <= 0) return from;
+    return static_cast<uint8_t>(from + (to - from) * step / steps);
+}
+
+}  // namespace
+
+void Painter::FillVerticalGradient(Rect r, Bgr top, Bgr bottom) {
+    const int32_t steps = r.bottom - r.top;
+    for (int32_t y = r.top; y <= r.bottom; ++y) {
+        const int32_t step = y - r.top;
+        const Bgr colour{Blend(top.b, bottom.b, step, steps), Blend(top.g, bottom.g, step, steps),
+                         Blend(top.r, bottom.r, step, steps)};
+        FillRect({r.left, y, r.right, y}, colour);
+    }
+}
+
+void Painter::FillEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, Bgr colour) {
+    if (rx <= 0 || ry <= 0) return;
+    const int64_t rx2 = static_cast<int64_t>(rx) * rx;
+    const int64_t ry2 = static_cast<int64_t>(ry) * ry;
+    for (int32_t dy = -ry; dy <= ry; ++dy) {
+        // Widest half-span whose pixel centres lie inside the ellipse.
+        int32_t half = 0;
+        while (half < rx) {
+            const int64_t nx = half + 1;
+            if (nx * nx * ry2 + static_cast<int64_t>(dy) * dy * rx2 > rx2 * ry2) break;
+            ++half;
+        }
+        FillRect({cx - half, cy + dy, cx + half, cy + dy}, colour);
+    }
+}
+
+void Painter::FillRoundedRect(Rect r, int32_t radius, Bgr colour) {
+    for (int32_t y = r.top; y <= r.bottom; ++y) {
+        const int32_t fromEdge = std::min(y - r.top, r.bottom - y);
+        const int32_t inset = fromEdge < radius ? radius - fromEdge : 0;
+        FillRect({r.left + inset, y, r.right - inset, y}, colour);
+    }
+}
+
+void Painter::Line(Point from, Point to, Bgr colour) {
+    const int32_t dx = std::abs(to.x - from.x);
+    const int32_t dy = -std::abs(to.y - from.y);
+    const int32_t sx = from.x < to.x ? 1 : -1;
+    const int32_t sy = from.y < to.y ? 1 : -1;
+    int32_t error = dx + dy;
+    Point p = from;
+    while (true) {
+        Plot(p.x, p.y, colour);
+        if (p == to) break;
+        const int32_t twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            p.x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            p.y += sy;
+        }
+    }
+}
+
+int32_t Painter::Text(int32_t x, int32_t y, std::string_view text, Bgr colour, int32_t scale) {
+    int32_t penX = x;
+    for (const char c : text) {
+        const GlyphRows rows = FontGlyph(c);
+        for (int32_t row = 0; row < kGlyphHeight; ++row) {
+            for (int32_t column = 0; column < kGlyphWidth; ++column) {
+                if ((rows[static_cast<size_t>(row)] & (0x10 >> column)) == 0) continue;
+                FillRect({penX + column * scale, y + row * scale, penX + column * scale + scale - 1,
+                          y + row * scale + scale - 1},
+                         colour);
+            }
+        }
+        penX += kGlyphAdvance * scale;
+    }
+    return TextWidth(text, scale);
+}
+
+}  // namespace solvane::practice

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "vision/image.h"
+
+namespace solvane::practice {
+
+// Drawing on an Image, clipped to the image and to an optional clip rectangle. Rectangles here
+// are inclusive on all four sides, like the reader's capture rectangles.
+class Painter {
+  public:
+    explicit Painter(Image& image);
+
+    // Limits every later drawing to clip (inclusive); the image bounds always apply too.
+    void SetClip(Rect clip);
+
+    void Plot(int32_t x, int32_t y, Bgr colour);
+    void FillRect(Rect r, Bgr colour);
+    // A one-pixel outline on the edge of r.
+    void FrameRect(Rect r, Bgr colour);
+    // Fills r with a vertical gradient from the top colour to the bottom colour.
+    void FillVerticalGradient(Rect r, Bgr top, Bgr bottom);
+    // The filled ellipse inside the box centred at (cx, cy) with radii rx, ry (both > 0).
+    void FillEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, Bgr colour);
+    // A rectangle with its four corner pixels cut by radius, for buttons and cards.
+    void FillRoundedRect(Rect r, int32_t radius, Bgr colour);
+    void Line(Point from, Point to, Bgr colour);
+
+    // Text in the built-in pixel font with its top-left corner at (x, y); returns its width.
+    int32_t Text(int32_t x, int32_t y, std::string_view text, Bgr colour, int32_t scale = 1);
+
+  private:
+    bool Visible(int32_t x, int32_t y) const;
+
+    Image& image_;
+    Rect clip_;
+};
+
+constexpr Bgr RgbColour(uint8_t r, uint8_t g, uint8_t b) {
+    return Bgr{b, g, r};
+}
+
+}  // namespace solvane::practice

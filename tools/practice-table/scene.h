@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/geometry.h"
+#include "table/table_state.h"
+
+namespace solvane::practice {
+
+// What the window shows: the game table, the end-of-game panel (no table, the yellow button as
+// the anchor), or no game at all.
+enum class SceneKind { Table, Panel, NoGame };
+// The two windows without a game.
+enum class NoGameView { Desktop, Document };
+// Bet comes in two colourings (templates 173/174 and 175/176).
+enum class BetColouring { Teal, Brown };
+// Call comes in two styles (template 171 on brown, 172 on light brown).
+enum class CallStyle { Brown, LightBrown };
+// The yellow button's three shades, found by templates 996, 997 and 998.
+enum class YellowShade { Gold, Pale, Lemon };
+// The row marker's two shades (templates 177 and 178).
+enum class MarkerShade { Cream, Dark };
+
+// One card place as printed: rank and suit letters, '.' for an empty place.
+struct CardFace {
+    char rank = '.';
+    char suit = '.';
+    bool Empty() const { return rank == '.' || suit == '.'; }
+    friend bool operator==(const CardFace&, const CardFace&) = default;
+};
+using CardFaces = std::array<CardFace, kTableCardCount>;
+
+// Everything the renderer needs to draw one browser window. Elements are listed as a
+// TableState-shaped string; an element at RowLayoutMarker means the single-row arrangement.
+struct Scene {
+    SceneKind kind = SceneKind::Table;
+    NoGameView noGameView = NoGameView::Desktop;
+    int32_t windowWidth = 864;
+    int32_t windowHeight = 720;
+    Point contentOrigin{8, 112};
+    TableState shown = TableState(kTableStateLength, '.');
+    bool hide157 = false;
+    BetColouring betColouring = BetColouring::Teal;
+    bool betHighlighted = false;
+    CallStyle callStyle = CallStyle::Brown;
+    bool checkHighlighted = false;
+    bool foldHighlighted = false;
+    YellowShade yellowShade = YellowShade::Gold;
+    MarkerShade markerShade = MarkerShade::Cream;
+    CardFaces cards{};
+    int32_t noise = 0;
+    uint32_t noiseSeed = 0;
+    // Which opponents sit at the table, for the picture only.
+    int32_t opponents = 3;
+};
+
+// The browser frame around the content: left, right and bottom borders.
+inline constexpr int32_t kFrameWidth = 8;
+// The game is drawn for a content area of this size; larger content centres it.
+inline constexpr int32_t kGameWidth = 848;
+inline constexpr int32_t kGameHeight = 600;
+// Where the anchors sit in the game's own coordinates.
+inline constexpr Point kTableAnchorInGame{600, 260};
+inline constexpr Point kPanelAnchorInGame{560, 300};
+// The yellow button's bar centre relative to the table anchor when a table shows it.
+inline constexpr Point kYellowOnTableOffset{60, -40};
+
+// The content area in window coordinates (inclusive).
+Rect ContentRect(const Scene& scene);
+// Top-left corner of the game inside the window.
+Point GameOrigin(const Scene& scene);
+// The anchor the reader should find, in window coordinates; none for a window without a game.
+std::optional<Point> SceneAnchor(const Scene& scene);
+// The anchor the table artwork is drawn around (table scenes).
+Point TableAnchor(const Scene& scene);
+// Centre of the yellow bar: the panel anchor, or on a table the button's bar.
+Point YellowBarCentre(const Scene& scene);
+
+bool Shows(const Scene& scene, int32_t slot);
+bool IsSingleRow(const Scene& scene);
+// The TableState of what is drawn: "X" for every element on the picture.
+TableState ShownState(const Scene& scene);
+
+// Why the scene cannot be drawn as asked (an element the kind does not allow, two elements
+// in one place, a content area too small for the game, a bad card), or empty when it can.
+std::string ValidateScene(const Scene& scene);
+
+}  // namespace solvane::practice

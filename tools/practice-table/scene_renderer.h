@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tools/practice-table/scene.h"
+#include "vision/image.h"
+
+namespace solvane::practice {
+
+// The picture of the whole browser window a scene describes, outer frame included, as a screen
+// capture of the window would show it, with the scene's noise applied. The scene must pass
+// ValidateScene; an invalid scene gives the empty image.
+Image RenderScene(const Scene& scene);
+
+// The same picture without noise: what the templates are cut from.
+Image RenderCleanScene(const Scene& scene);
+
+}  // namespace solvane::practice
