@@ -12,6 +12,12 @@ namespace {
 
 using DebugLogTest = testing::InFreshFolder;
 
+// Makes sure this process has made its first call, whichever test runs first.
+void StartLog() {
+    DebugLog("started");
+    std::filesystem::remove(kDebugLogFileName);
+}
+
 // Must stay the first test of this program: only the first call of a process clears the file.
 TEST_F(DebugLogTest, FirstCallOfTheProcessReplacesTheOldLogThenLinesAreAppended) {
     std::ofstream(kDebugLogFileName) << "left over from the last run\n";
@@ -23,6 +29,7 @@ TEST_F(DebugLogTest, FirstCallOfTheProcessReplacesTheOldLogThenLinesAreAppended)
 }
 
 TEST_F(DebugLogTest, LaterCallsKeepWhatIsThere) {
+    StartLog();
     std::ofstream(kDebugLogFileName) << "kept\n";
     DebugLog("%d", 7);
     EXPECT_EQ(ReadText(kDebugLogFileName), "kept\n7\n");
@@ -35,6 +42,7 @@ TEST_F(DebugLogTest, CutsAMessageLongerThanItsBuffer) {
 }
 
 TEST_F(DebugLogTest, SkipsALogItCannotOpen) {
+    StartLog();
     std::filesystem::create_directory(kDebugLogFileName);
     DebugLog("nowhere to go");
     EXPECT_TRUE(std::filesystem::is_directory(kDebugLogFileName));
