@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "cli/commands.h"
@@ -35,5 +36,6 @@ int main(int argc, char** argv) {
             return solvane::cli::Fail(e.what());
         }
     }
-    return Usage();
+    return solvane::cli::Fail("unknown command '" + std::string(name) +
+                              "' (run without arguments for the list)");
 }
