@@ -45,12 +45,14 @@ void PrintRank(Painter& p, Rect box, char rank, Bgr ink) {
     PrintGlyph(p, *glyph, box.left + (boxWidth - glyph->width) / 2, top, ink);
 }
 
-// The suit centred in its box, clear of the bottom row the reader's trimming does not search.
+// The suit centred in its box. The top row of a hole card's suit box is the bottom row of its
+// rank box, and the reader's trimming does not search the last two rows, so the ink keeps to
+// rows 1 to height - 3.
 void PrintSuit(Painter& p, Rect box, const GlyphPicture& glyph, Bgr ink) {
     const int32_t boxWidth = box.right - box.left + 1;
-    const int32_t boxHeight = box.bottom - box.top + 1;
+    const int32_t usableRows = box.bottom - box.top + 1 - 3;
     const int32_t left = box.left + (boxWidth - glyph.width) / 2;
-    const int32_t top = box.top + (boxHeight - 2 - glyph.height) / 2;
+    const int32_t top = box.top + 1 + (usableRows - glyph.height) / 2;
     PrintGlyph(p, glyph, left, top, ink);
 }
 

@@ -76,7 +76,7 @@ std::optional<GlyphPicture> RankPicture(char rank) {
 }
 
 std::optional<GlyphPicture> SmallSuitPicture(char suit) {
-    return FirstOf(GLYPHSET_SUIT, suit, 12, 19);
+    return FirstOf(GLYPHSET_SUIT, suit, 12, 17);
 }
 
 std::optional<GlyphPicture> LargeSuitPicture(char suit) {

@@ -23,7 +23,8 @@ struct GlyphPicture {
 std::vector<GlyphPicture> GlyphSetPictures(int32_t setId);
 
 // The picture printed for a rank letter (the zero-shaped glyph for t), for a small suit (hole
-// cards) and for a large suit (board cards); none when the table has no such glyph.
+// cards, at most 17 rows to fit their box) and for a large suit (board cards); none when the
+// table has no such glyph.
 std::optional<GlyphPicture> RankPicture(char rank);
 std::optional<GlyphPicture> SmallSuitPicture(char suit);
 std::optional<GlyphPicture> LargeSuitPicture(char suit);

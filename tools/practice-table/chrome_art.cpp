@@ -11,6 +11,8 @@ constexpr Bgr kAddressBox = RgbColour(32, 33, 36);
 constexpr Bgr kChromeText = RgbColour(220, 220, 225);
 constexpr Bgr kSiteBar = RgbColour(15, 30, 80);
 constexpr Bgr kHouse = RgbColour(255, 255, 255);
+constexpr Bgr kTile = RgbColour(20, 50, 150);
+constexpr Bgr kTileFrame = RgbColour(90, 130, 230);
 constexpr int32_t kTabStripHeight = 36;
 constexpr int32_t kSiteBarHeight = 40;
 
@@ -42,18 +44,22 @@ void DrawToolbar(Painter& p, const Scene& scene, int32_t top, int32_t bottom) {
     }
 }
 
+// The house on a tile framed in a lighter blue, with siding on its walls: any shifted copy
+// of the icon differs in many pixels, so the reader's tolerant search lands on the icon itself.
 void DrawHouse(Painter& p, Point corner) {
-    p.FillRect({corner.x, corner.y, corner.x + 22, corner.y + 22}, kSiteBar);
+    const Rect tile{corner.x, corner.y, corner.x + 22, corner.y + 22};
+    p.FillRect(tile, kTileFrame);
+    p.FillRect({tile.left + 1, tile.top + 1, tile.right - 1, tile.bottom - 1}, kTile);
     const int32_t cx = corner.x + 11;
-    // Roof: a solid triangle from the apex down to the eaves.
-    for (int32_t row = 0; row <= 9; ++row) {
-        p.FillRect({cx - row, corner.y + 2 + row, cx + row, corner.y + 2 + row}, kHouse);
+    for (int32_t row = 0; row <= 8; ++row) {
+        p.FillRect({cx - row - 1, corner.y + 3 + row, cx + row + 1, corner.y + 3 + row}, kHouse);
     }
-    // Walls, with a door and a window cut out.
-    p.FillRect({corner.x + 4, corner.y + 12, corner.x + 18, corner.y + 20}, kHouse);
-    p.FillRect({corner.x + 9, corner.y + 15, corner.x + 12, corner.y + 20}, kSiteBar);
-    p.FillRect({corner.x + 14, corner.y + 14, corner.x + 16, corner.y + 16}, kSiteBar);
     p.FillRect({corner.x + 15, corner.y + 4, corner.x + 16, corner.y + 7}, kHouse);
+    for (int32_t y = corner.y + 12; y <= corner.y + 19; ++y) {
+        const Bgr colour = (y - corner.y) % 2 == 0 ? kHouse : kTile;
+        p.FillRect({corner.x + 4, y, corner.x + 18, y}, colour);
+    }
+    p.FillRect({corner.x + 9, corner.y + 14, corner.x + 12, corner.y + 19}, kHouse);
 }
 
 }  // namespace

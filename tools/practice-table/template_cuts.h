@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+
+#include "platform/geometry.h"
+#include "tools/practice-table/scene.h"
+#include "vision/image.h"
+
+namespace solvane::practice {
+
+// Template pictures by resource id.
+using TemplateSet = std::map<int32_t, Image>;
+
+// Where a template is cut from: a scene that shows its element and the rectangle (inclusive,
+// window coordinates) around the place a search finds it.
+struct TemplateCut {
+    Scene scene;
+    Rect rect;
+};
+
+// The cut of every template id of AllTemplates(); a default cut for any other id.
+TemplateCut CutFor(int32_t templateId);
+
+// Every template, cut from the renderer's own noiseless output at its listed size.
+TemplateSet CutAllTemplates();
+
+// The file a template is kept in under a resource folder: "<folder>/<id>.bmp".
+std::filesystem::path TemplateFile(const std::filesystem::path& folder, int32_t templateId);
+
+}  // namespace solvane::practice
