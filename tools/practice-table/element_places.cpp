@@ -56,11 +56,11 @@ Point DialogAnchor(const Scene& scene) {
     return scene.kind == SceneKind::Panel ? YellowBarCentre(scene) : TableAnchor(scene);
 }
 
-Rect YellowBody(Point bar, int32_t templateId) {
-    const TemplateInfo info = TemplateById(templateId);
-    const int32_t top = bar.y - info.height / 2;
-    const int32_t bottom = top + info.height - 1;
-    return {bar.x - 3, top - 2, bar.x + 158, bottom + 3};
+// The whole button around its bar: an orange frame, the bar, the label. It reaches from 14
+// rows above to 16 below the bar's centre whatever the shade, so it holds the reader's click
+// rectangle.
+Rect YellowBody(Point bar) {
+    return {bar.x - 3, bar.y - 14, bar.x + 158, bar.y + 16};
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ std::optional<ElementPlace> PlaceOf(const Scene& scene, int32_t slot) {
         case YellowButton: {
             const Point bar = YellowBarCentre(scene);
             const int32_t id = YellowTemplate(scene.yellowShade);
-            return ElementPlace{id, bar, YellowBody(bar, id)};
+            return ElementPlace{id, bar, YellowBody(bar)};
         }
         case BetButton:
         case CallButton:
@@ -166,6 +166,24 @@ std::optional<ElementPlace> PlaceOf(const Scene& scene, int32_t slot) {
         default:
             return std::nullopt;
     }
+}
+
+std::optional<Rect> ReaderClickRect(const Scene& scene, int32_t slot) {
+    const auto place = PlaceOf(scene, slot);
+    if (!place || slot == RowLayoutMarker) return std::nullopt;
+    if (slot >= BetButton) return ActionSlotRect(scene, slot);
+    return HitRectOffsets(slot).At(place->centre);
+}
+
+int32_t ElementAtPoint(const Scene& scene, Point point) {
+    for (int32_t slot = OkButton; slot <= FoldButton; ++slot) {
+        const auto place = PlaceOf(scene, slot);
+        if (place && point.x >= place->body.left && point.x <= place->body.right &&
+            point.y >= place->body.top && point.y <= place->body.bottom) {
+            return slot;
+        }
+    }
+    return -1;
 }
 
 }  // namespace solvane::practice

@@ -19,6 +19,14 @@ struct ElementPlace {
 // The place of an element the scene shows; none when it does not show it.
 std::optional<ElementPlace> PlaceOf(const Scene& scene, int32_t slot);
 
+// The rectangle the reader clicks in for a shown element: the slot rectangle of an action
+// button in the scene's arrangement, or the rectangle a dialog or yellow-button detector moves
+// its slot onto around the hit. None when the element is not shown or not clickable.
+std::optional<Rect> ReaderClickRect(const Scene& scene, int32_t slot);
+
+// The shown element whose clickable body holds the window point, or -1.
+int32_t ElementAtPoint(const Scene& scene, Point point);
+
 // The rectangle a template occupies when its centre is at centre (inclusive).
 Rect TemplateRect(int32_t templateId, Point centre);
 

@@ -1,0 +1,111 @@
+// The template pictures of res/bitmaps: cut from the renderer without drift, and each found by
+// the reader's own searches at its place, and only there, on random scenes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/practice-table/findability.h"
+#include "tools/practice-table/random_scene.h"
+#include "tools/practice-table/scene_renderer.h"
+#include "tools/practice-table/scene_text.h"
+#include "tools/practice-table/template_catalog.h"
+#include "tools/practice-table/template_cuts.h"
+#include "vision/bmp_file.h"
+
+namespace solvane::practice {
+namespace {
+
+const std::filesystem::path kBitmapFolder =
+    std::filesystem::path(SOLVANE_SOURCE_DIR) / "res" / "bitmaps";
+
+// The committed templates, read once.
+const TemplateSet& CommittedTemplates() {
+    static const TemplateSet templates = [] {
+        TemplateSet set;
+        for (const TemplateInfo& info : AllTemplates()) {
+            set.emplace(info.id, ReadBmpFile(TemplateFile(kBitmapFolder, info.id)).image);
+        }
+        return set;
+    }();
+    return templates;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
+TEST(ArtworkTest, CommittedTemplatesAreTheRenderersCutsAtTheirListedSizes) {
+    const TemplateSet fresh = CutAllTemplates();
+    for (const TemplateInfo& info : AllTemplates()) {
+        SCOPED_TRACE("template " + std::to_string(info.id));
+        const BmpReadResult committed = ReadBmpFile(TemplateFile(kBitmapFolder, info.id));
+        ASSERT_TRUE(committed.Ok()) << committed.error;
+        EXPECT_EQ(committed.image.Width(), info.width);
+        EXPECT_EQ(committed.image.Height(), info.height);
+        EXPECT_TRUE(committed.image == fresh.at(info.id))
+            << "the renderer changed: run solvane-artgen res/bitmaps and commit the pictures";
+    }
+}
+
+TEST(ArtworkTest, EachTemplateIsFoundOnTheSceneItWasCutFrom) {
+    for (const TemplateInfo& info : AllTemplates()) {
+        const TemplateCut cut = CutFor(info.id);
+        const auto problems =
+            FindabilityProblems(cut.scene, RenderScene(cut.scene), CommittedTemplates());
+        EXPECT_TRUE(problems.empty()) << "template " << info.id << ":\n" << Joined(problems);
+    }
+}
+
+TEST(ArtworkTest, RandomScenesShowExactlyWhatTheReaderFinds) {
+    constexpr uint64_t kScenes = 160;
+    for (uint64_t seed = 0; seed < kScenes; ++seed) {
+        const Scene scene = RandomScene(seed);
+        const auto problems = FindabilityProblems(scene, RenderScene(scene), CommittedTemplates());
+        EXPECT_TRUE(problems.empty()) << "seed " << seed << "\n"
+                                      << FormatScene(scene) << Joined(problems);
+    }
+}
+
+TEST(ArtworkTest, WithoutTheFirstAnchorPieceTheSecondGivesTheSameAnchor) {
+    Scene scene;
+    scene.hide157 = true;
+    const Image picture = RenderScene(scene);
+    const auto hit = SearchAnchor(picture, CommittedTemplates(),
+                                  {0, 0, picture.Width() - 1, picture.Height() - 1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_FALSE(hit->panel);
+    EXPECT_EQ(hit->anchor, TableAnchor(scene));
+}
+
+TEST(ArtworkTest, WindowsWithoutAGameHaveNoAnchorAnywhere) {
+    for (NoGameView view : {NoGameView::Desktop, NoGameView::Document}) {
+        Scene scene;
+        scene.kind = SceneKind::NoGame;
+        scene.noGameView = view;
+        const Image picture = RenderScene(scene);
+        EXPECT_FALSE(SearchAnchor(picture, CommittedTemplates(),
+                                  {0, 0, picture.Width() - 1, picture.Height() - 1})
+                         .has_value());
+        EXPECT_FALSE(SearchHomeIcon(picture, CommittedTemplates()).has_value());
+    }
+}
+
+// Noise within the reader's tolerance keeps every element findable; noise beyond it loses them.
+TEST(ArtworkTest, NoiseWithinTheToleranceIsSurvivedAndBeyondItIsNot) {
+    Scene scene;
+    scene.shown[CallButton] = 'X';
+    scene.shown[BetButton] = 'X';
+    scene.shown[FoldButton] = 'X';
+    scene.cards = {CardFace{'a', 'h'}, CardFace{'t', 's'}, CardFace{'q', 'd'}, CardFace{'2', 'c'},
+                   CardFace{'9', 'h'}, CardFace{},         CardFace{}};
+    scene.noise = 20;
+    scene.noiseSeed = 7;
+    EXPECT_TRUE(FindabilityProblems(scene, RenderScene(scene), CommittedTemplates()).empty());
+    scene.noise = 60;
+    EXPECT_FALSE(FindabilityProblems(scene, RenderScene(scene), CommittedTemplates()).empty());
+}
+
+}  // namespace
+}  // namespace solvane::practice
