@@ -2,6 +2,8 @@
 // the reader's own searches at its place, and only there, on random scenes.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tools/practice-table/findability.h"
@@ -105,6 +107,29 @@ TEST(ArtworkTest, NoiseWithinTheToleranceIsSurvivedAndBeyondItIsNot) {
     EXPECT_TRUE(FindabilityProblems(scene, RenderScene(scene), CommittedTemplates()).empty());
     scene.noise = 60;
     EXPECT_FALSE(FindabilityProblems(scene, RenderScene(scene), CommittedTemplates()).empty());
+}
+
+}  // namespace
+}  // namespace solvane::practice
+
+namespace solvane::practice {
+namespace {
+
+// The example scenes behind the pictures in docs/ read cleanly and are found as drawn.
+TEST(ArtworkTest, ExampleScenesReadAndAreFoundAsDrawn) {
+    const std::filesystem::path folder =
+        std::filesystem::path(SOLVANE_SOURCE_DIR) / "tests" / "practice" / "scenes";
+    for (const char* name : {"decision.scene", "dialog.scene", "panel.scene"}) {
+        std::ifstream in(folder / name, std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        Scene scene;
+        std::string error;
+        ASSERT_TRUE(ParseScene(text, scene, error)) << name << ": " << error;
+        EXPECT_TRUE(FindabilityProblems(scene, RenderScene(scene), CommittedTemplates()).empty())
+            << name;
+    }
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ std::optional<Point> YellowBarHit(const Image& picture, const TemplateSet& templ
 }
 
 std::string Describe(Point p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    std::string out = "(";
+    out.append(std::to_string(p.x)).append(", ").append(std::to_string(p.y)).append(")");
+    return out;
 }
 
 std::string Describe(const std::optional<Point>& p) {

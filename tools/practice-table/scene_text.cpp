@@ -181,7 +181,10 @@ std::string FormatScene(const Scene& s) {
     line("yellow", YellowText(s.yellowShade));
     line("marker", s.markerShade == MarkerShade::Cream ? "cream" : "dark");
     std::string cards;
-    for (const CardFace& face : s.cards) cards += (cards.empty() ? "" : " ") + CardText(face);
+    for (const CardFace& face : s.cards) {
+        if (!cards.empty()) cards.push_back(' ');
+        cards.append(CardText(face));
+    }
     line("cards", cards);
     line("noise", std::to_string(s.noise) + " " + std::to_string(s.noiseSeed));
     line("opponents", std::to_string(s.opponents));
