@@ -97,10 +97,10 @@ TEST(MatchGlyph, RefusesFiftyNineAgainstTheThresholdOfSixty) {
     // 'g' has 100 ink pixels in one row; a picture with 59 of them scores 59, with 60 scores 60.
     const std::vector<int32_t> table = {9, 60, 0, 1, 100, 1, 0, -'g', 2000};
     const auto read = [&](int inked) {
-        return MatchGlyph(
-            GlyphRuns(PictureOf({"." + std::string(static_cast<size_t>(inked), '#') + "."}),
-                      testing::kWhite),
-            table, 9, false);
+        std::string row(static_cast<size_t>(inked) + 2, '#');
+        row.front() = '.';
+        row.back() = '.';
+        return MatchGlyph(GlyphRuns(PictureOf({row}), testing::kWhite), table, 9, false);
     };
     EXPECT_EQ(read(60), 'g');
     EXPECT_EQ(read(59), '.');
