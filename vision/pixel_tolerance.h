@@ -1,8 +1,13 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace solvane::detail {
 
@@ -19,14 +24,10 @@ class ChannelTolerance {
           span_(2 * static_cast<uint32_t>(tolerance_)) {}
 
     bool Negative() const { return negative_; }
-    bool AcceptsAll() const { return !negative_ && tolerance_ >= 255; }
 
-    // |a - b| <= tolerance as one unsigned compare: a - b + t lies in 0 .. 2t.
-    bool ByteAgrees(uint8_t a, uint8_t b) const { return !negative_ && Shifted(a, b) <= span_; }
     // Three bytes blue, green, red at a and at b.
     bool PixelAgrees(const uint8_t* a, const uint8_t* b) const {
-        return !negative_ && (Shifted(a[0], b[0]) <= span_) & (Shifted(a[1], b[1]) <= span_) &
-                                 (Shifted(a[2], b[2]) <= span_);
+        return !negative_ && (Outside(a[0], b[0]) | Outside(a[1], b[1]) | Outside(a[2], b[2])) == 0;
     }
     // All of the first n bytes of two rows agree. No exit inside the row, so the loop can be
     // vectorised; callers exit between rows.
@@ -34,27 +35,46 @@ class ChannelTolerance {
         if (negative_) return n == 0;
         if (tolerance_ == 0) return std::memcmp(a, b, n) == 0;
         uint32_t outside = 0;
-        for (std::size_t k = 0; k < n; ++k)
-            outside |= static_cast<uint32_t>(Shifted(a[k], b[k]) > span_);
+        for (std::size_t k = 0; k < n; ++k) outside |= Outside(a[k], b[k]);
         return outside == 0;
     }
     // How many of the first `pixels` pixels of two rows disagree.
     int32_t RowMismatches(const uint8_t* a, const uint8_t* b, int32_t pixels) const {
         if (negative_) return pixels;
         int32_t count = 0;
-        for (int32_t i = 0; i < pixels; ++i) {
+        int32_t i = 0;
+#if defined(__SSE2__)
+        // Five pixels per 16-byte load; a load may reach one byte past the fifth pixel, so it
+        // runs only while a sixth pixel of the row follows.
+        const __m128i limit = _mm_set1_epi8(static_cast<char>(tolerance_));
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 6 <= pixels; i += 5) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 3 * i));
+            const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 3 * i));
+            const __m128i diff = _mm_or_si128(_mm_subs_epu8(p, q), _mm_subs_epu8(q, p));
+            const __m128i within = _mm_cmpeq_epi8(_mm_subs_epu8(diff, limit), zero);
+            const uint32_t bad = ~static_cast<uint32_t>(_mm_movemask_epi8(within)) & 0x7FFFu;
+            // A pixel disagrees when any of its three bytes does: fold each triple onto its
+            // first bit, then count the five first bits.
+            const uint32_t perPixel = (bad | (bad >> 1) | (bad >> 2)) & 0x1249u;
+            count += std::popcount(perPixel);
+        }
+#endif
+        for (; i < pixels; ++i) {
             const uint8_t* p = a + 3 * i;
             const uint8_t* q = b + 3 * i;
-            count +=
-                static_cast<int32_t>((Shifted(p[0], q[0]) > span_) | (Shifted(p[1], q[1]) > span_) |
-                                     (Shifted(p[2], q[2]) > span_));
+            count += static_cast<int32_t>(Outside(p[0], q[0]) | Outside(p[1], q[1]) |
+                                          Outside(p[2], q[2]));
         }
         return count;
     }
 
   private:
-    uint32_t Shifted(uint8_t a, uint8_t b) const {
-        return static_cast<uint32_t>(int32_t{a} - int32_t{b} + tolerance_);
+    // 1 when the bytes differ by more than the tolerance, else 0. |a - b| <= t is one unsigned
+    // compare: a - b + t lies in 0 .. 2t. Branch-free, so loops over it vectorise.
+    uint32_t Outside(uint8_t a, uint8_t b) const {
+        return static_cast<uint32_t>(static_cast<uint32_t>(int32_t{a} - int32_t{b} + tolerance_) >
+                                     span_);
     }
 
     bool negative_;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "vision/pixel_tolerance.h"
 #include "vision/vision_state.h"
@@ -58,10 +61,37 @@ bool AllRowsAgree(const Image& image, const Image& templ, int32_t x, int32_t y,
     return true;
 }
 
+// The order in which the tolerant search compares template rows. The count over the whole
+// template does not depend on it, but a candidate is rejected sooner when the rows least like
+// the template's commonest colour come first: on flat screen areas those are the ones that
+// disagree.
+std::vector<int32_t> RowsMostDistinctFirst(const Image& templ, const ChannelTolerance& tolerance) {
+    std::map<uint32_t, int32_t> colourCounts;
+    for (int32_t y = 0; y < templ.Height(); ++y)
+        for (int32_t x = 0; x < templ.Width(); ++x) ++colourCounts[ColorRefOf(templ.At(x, y))];
+    const auto commonest =
+        std::max_element(colourCounts.begin(), colourCounts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    Image background(templ.Width(), 1);
+    for (int32_t x = 0; x < templ.Width(); ++x) background.Set(x, 0, BgrOf(commonest->first));
+
+    std::vector<std::pair<int32_t, int32_t>> distinctness;  // (-unlike pixels, row)
+    for (int32_t y = 0; y < templ.Height(); ++y) {
+        const int32_t unlike =
+            tolerance.RowMismatches(templ.Row(y), background.Row(0), templ.Width());
+        distinctness.emplace_back(-unlike, y);
+    }
+    std::stable_sort(distinctness.begin(), distinctness.end());
+    std::vector<int32_t> order;
+    for (const auto& entry : distinctness) order.push_back(entry.second);
+    return order;
+}
+
 bool WithinBudget(const Image& image, const Image& templ, int32_t x, int32_t y,
-                  const ChannelTolerance& tolerance, int32_t budget) {
+                  const std::vector<int32_t>& rows, const ChannelTolerance& tolerance,
+                  int32_t budget) {
     int32_t mismatches = 0;
-    for (int32_t j = 0; j < templ.Height(); ++j) {
+    for (const int32_t j : rows) {
         mismatches +=
             tolerance.RowMismatches(image.Row(y + j) + 3 * x, templ.Row(j), templ.Width());
         if (mismatches > budget) return false;
@@ -111,11 +141,12 @@ bool FindBitmapTolerant(const Image& image, const Image& templ, Point& out, doub
     const int32_t budget = std::max(MismatchBudget(percent, templ.Width(), templ.Height()), 0);
     if (budget == 0) return FindBitmapExact(image, templ, out);
     const ChannelTolerance tolerance(MatchTolerance);
+    const std::vector<int32_t> rows = RowsMostDistinctFirst(templ, tolerance);
     const int32_t lastX = image.Width() - templ.Width();
     const int32_t lastY = image.Height() - templ.Height();
     for (int32_t y = 0; y <= lastY; ++y) {
         for (int32_t x = 0; x <= lastX; ++x) {
-            if (WithinBudget(image, templ, x, y, tolerance, budget)) {
+            if (WithinBudget(image, templ, x, y, rows, tolerance, budget)) {
                 out = CentreAt(x, y, templ);
                 return true;
             }
