@@ -34,13 +34,19 @@ std::vector<std::unique_ptr<Engine>> RandomEngines(int cardsPerHand) {
     return engines;
 }
 
-// Values straight from CurrentCards to all seven result slots.
+// Values straight from CurrentCards to all seven result slots, as the engine sees a fresh read:
+// each hand's cards are copied into the one engine's list first.
 void BM_EvaluateSuited_Random7(benchmark::State& state) {
-    const auto engines = RandomEngines(7);
+    std::mt19937 rng(3);
+    std::vector<CardList> hands;
+    for (int i = 0; i < kHandCount; ++i) hands.push_back(RandomHand(rng, 7));
+    Engine e;
+    e.CurrentCards.resize(7);
     HandRecord record;
     size_t i = 0;
     for (auto _ : state) {
-        engines[i]->EvaluateSuited(record);
+        std::copy(hands[i].begin(), hands[i].end(), e.CurrentCards.begin());
+        e.EvaluateSuited(record);
         benchmark::DoNotOptimize(record);
         i = (i + 1) & (kHandCount - 1);
     }

@@ -21,7 +21,11 @@ const card& Engine::CardAt(int i) const {
 }
 
 void Engine::SuitedValues(ValueList& out) const {
-    for (int i = 0; i < 7; ++i) out[i] = CardValue(CardAt(i));
+    if (CurrentCards.size() >= out.size()) {
+        for (size_t i = 0; i < out.size(); ++i) out[i] = CardValue(CurrentCards[i]);
+    } else {
+        for (int i = 0; i < 7; ++i) out[static_cast<size_t>(i)] = CardValue(CardAt(i));
+    }
     ReplaceZerosWithPlaceholders(out);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/hand_value_decoding.h"
+#include "engine/rank_masks.h"
 
 // The fast evaluator. It never sorts: it folds the seven values into bit masks of ranks (one bit
 // per rank, bit 0 = rank 2) seen once, twice, three and four times, plus a mask per suit, and
@@ -41,17 +42,21 @@ constexpr std::array<uint32_t, kMaskCount> MakeTopRanks() {
     return packed;
 }
 
+// Everything the evaluator needs of one slot value, so that folding a card costs one load.
 struct SlotInfo {
-    uint16_t rankBit;  // 0 for placeholders and rank-less cards
-    uint8_t suit;      // 0 for placeholders
+    uint64_t suitRankBit;   // the rank bit in the 16-bit lane of its suit (suits 1..4)
+    uint32_t suitCountBit;  // 1 in the nibble of its suit number 0..4
+    uint32_t rankBit;       // 0 for placeholders and rank-less cards
 };
 
 constexpr std::array<SlotInfo, 500> MakeSlotInfo() {
     std::array<SlotInfo, 500> info{};
     for (int v = 0; v < 500; ++v) {
         const int rank = RankOfValue(v);
-        info[static_cast<size_t>(v)] = {static_cast<uint16_t>(rank ? 1u << (rank - 2) : 0u),
-                                        static_cast<uint8_t>(SuitOfValue(v))};
+        const int suit = SuitOfValue(v);
+        const uint32_t bit = rank ? 1u << (rank - 2) : 0u;
+        info[static_cast<size_t>(v)] = {suit ? static_cast<uint64_t>(bit) << (16 * (suit - 1)) : 0u,
+                                        1u << (4 * suit), bit};
     }
     return info;
 }
@@ -62,7 +67,7 @@ constexpr auto kSlotInfo = MakeSlotInfo();
 
 inline SlotInfo InfoOf(int32_t value) {
     return static_cast<uint32_t>(value) < kSlotInfo.size() ? kSlotInfo[static_cast<size_t>(value)]
-                                                           : SlotInfo{0, 0};
+                                                           : SlotInfo{0, 1, 0};
 }
 
 inline int32_t NthRank(uint32_t packed, int n) {
@@ -140,15 +145,23 @@ void EvaluateGroups(HandRecord& r, uint32_t present, uint32_t pairs, uint32_t tr
 
 }  // namespace
 
+uint32_t RankBitOfValue(int32_t value) {
+    return InfoOf(value).rankBit;
+}
+
+int StraightTopOfRanks(uint32_t rankMask) {
+    return kStraightTop[rankMask & (kMaskCount - 1)];
+}
+
 void Engine::EvaluateHand(HandRecord& record, int32_t hole0, int32_t hole1) const {
     uint32_t suitCounts = 0;  // one nibble per suit number 0..4; seven cards never overflow it
-    uint32_t suitMasks[5] = {};
+    uint64_t suitRanks = 0;   // four 16-bit lanes of rank bits, suits 1..4
     uint32_t present = 0, pairs = 0, trips = 0, quads = 0;
     for (int i = hand_slot::kFirstCard; i < hand_slot::kFirstCard + hand_slot::kCardCount; ++i) {
         const SlotInfo info = InfoOf(record[static_cast<size_t>(i)]);
         const uint32_t bit = info.rankBit;
-        suitCounts += 1u << (4 * info.suit);
-        suitMasks[info.suit] |= bit;
+        suitCounts += info.suitCountBit;
+        suitRanks |= info.suitRankBit;
         quads |= trips & bit;
         trips |= pairs & bit;
         pairs |= present & bit;
@@ -159,7 +172,8 @@ void Engine::EvaluateHand(HandRecord& record, int32_t hole0, int32_t hole1) cons
     if (const uint32_t flushBits = (suitCounts + 0x33333u) & 0x88880u) {
         const int suit = (std::countr_zero(flushBits) - 3) / 4;
         const uint32_t count = (suitCounts >> (4 * suit)) & 0xF;
-        if (!EvaluateFlushFast(record, suit, count, suitMasks[suit], hole0, hole1)) {
+        const uint32_t mask = static_cast<uint32_t>(suitRanks >> (16 * (suit - 1))) & 0x1FFF;
+        if (!EvaluateFlushFast(record, suit, count, mask, hole0, hole1)) {
             EvaluateHandStepByStep(record, hole0, hole1);
         }
         return;

@@ -1,7 +1,7 @@
-#include <algorithm>
-#include <vector>
+#include <bit>
 
 #include "engine/engine.h"
+#include "engine/rank_masks.h"
 
 namespace solvane {
 
@@ -40,21 +40,23 @@ int Engine::StraightStanding() const {
     if (record[0] != Straight) return 0;
     const int32_t mine = record[2];
 
+    // Two hole cards of ranks r1, r2 with the board's rank-only values: the made-up suits keep
+    // every suit at two cards, so the hand is a straight exactly when its ranks hold a run, and
+    // the straight's top is that of the rank set. One table look-up per pair replaces 169 full
+    // evaluations with the same answers.
     ValueList values;
     RankOnlyValues(values);
-    std::vector<int32_t> higherTops;
+    uint32_t board = 0;
+    for (size_t i = 2; i < values.size(); ++i) board |= RankBitOfValue(values[i]);
+    uint32_t higherTops = 0;  // one bit per top rank
     for (int r1 = 2; r1 <= 14; ++r1) {
         for (int r2 = 2; r2 <= 14; ++r2) {
-            record = MakeHandRecord(
-                {r1 + 100, r2 + 200, values[2], values[3], values[4], values[5], values[6]});
-            EvaluateHand(record, r1 + 100, r2 + 200);
-            if (record[0] == Straight && record[2] > mine &&
-                std::find(higherTops.begin(), higherTops.end(), record[2]) == higherTops.end()) {
-                higherTops.push_back(record[2]);
-            }
+            const int top =
+                StraightTopOfRanks(board | RankBitOfValue(r1 + 100) | RankBitOfValue(r2 + 200));
+            if (top > mine) higherTops |= 1u << top;
         }
     }
-    return 1 + static_cast<int>(higherTops.size());
+    return 1 + std::popcount(higherTops);
 }
 
 }  // namespace solvane
