@@ -46,18 +46,21 @@ class ChannelTolerance {
 #if defined(__SSE2__)
         // Five pixels per 16-byte load; a load may reach one byte past the fifth pixel, so it
         // runs only while a sixth pixel of the row follows.
-        const __m128i limit = _mm_set1_epi8(static_cast<char>(tolerance_));
-        const __m128i zero = _mm_setzero_si128();
         for (; i + 6 <= pixels; i += 5) {
-            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 3 * i));
-            const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 3 * i));
-            const __m128i diff = _mm_or_si128(_mm_subs_epu8(p, q), _mm_subs_epu8(q, p));
-            const __m128i within = _mm_cmpeq_epi8(_mm_subs_epu8(diff, limit), zero);
-            const uint32_t bad = ~static_cast<uint32_t>(_mm_movemask_epi8(within)) & 0x7FFFu;
+            const uint32_t bad = BadBytes(a + 3 * i, b + 3 * i) & 0x7FFFu;
             // A pixel disagrees when any of its three bytes does: fold each triple onto its
-            // first bit, then count the five first bits.
+            // first bit, then count those bits.
+            count += std::popcount((bad | (bad >> 1) | (bad >> 2)) & 0x1249u);
+        }
+        // The rest: the row's last 16 bytes, one channel byte and then its last five pixels,
+        // keeping only the pixels not counted yet.
+        if (i < pixels && pixels >= 6) {
+            const std::size_t last = 3 * static_cast<std::size_t>(pixels) - 16;
+            const uint32_t bad = BadBytes(a + last, b + last) >> 1;
             const uint32_t perPixel = (bad | (bad >> 1) | (bad >> 2)) & 0x1249u;
-            count += std::popcount(perPixel);
+            const int32_t counted = i - (pixels - 5);  // of the five, already counted
+            count += std::popcount(perPixel >> (3 * counted));
+            i = pixels;
         }
 #endif
         for (; i < pixels; ++i) {
@@ -70,6 +73,17 @@ class ChannelTolerance {
     }
 
   private:
+#if defined(__SSE2__)
+    // One bit per byte of the 16 at a and b: set where they differ by more than the tolerance.
+    uint32_t BadBytes(const uint8_t* a, const uint8_t* b) const {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+        const __m128i diff = _mm_or_si128(_mm_subs_epu8(p, q), _mm_subs_epu8(q, p));
+        const __m128i limit = _mm_set1_epi8(static_cast<char>(tolerance_));
+        const __m128i within = _mm_cmpeq_epi8(_mm_subs_epu8(diff, limit), _mm_setzero_si128());
+        return ~static_cast<uint32_t>(_mm_movemask_epi8(within)) & 0xFFFFu;
+    }
+#endif
     // 1 when the bytes differ by more than the tolerance, else 0. |a - b| <= t is one unsigned
     // compare: a - b + t lies in 0 .. 2t. Branch-free, so loops over it vectorise.
     uint32_t Outside(uint8_t a, uint8_t b) const {
