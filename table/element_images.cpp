@@ -1,0 +1,7 @@
+#include "table/element_images.h"
+
+namespace solvane {
+
+ElementImageSet ElementImages;
+
+}  // namespace solvane

@@ -1,0 +1,57 @@
+#pragma once
+
+// Where the table's elements lie: every rectangle is a fixed offset from the game's anchor, in
+// window coordinates. These tables are the reader's own; the game draws at the same offsets.
+
+#include <array>
+#include <cstdint>
+
+#include "platform/geometry.h"
+#include "table/table_state.h"
+
+namespace solvane {
+
+using ElementRects = std::array<Rect, kTableStateLength>;
+
+// What every slot holds before the layout gives it a place; nothing can be clicked in it.
+inline constexpr Rect kEmptyElementRect{0, 10, 0, 10};
+
+// A rectangle given as offsets from a point (the anchor, or a template hit).
+struct AnchorOffsets {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    // The rectangle around p.
+    constexpr Rect At(Point p) const { return {p.x + left, p.y + top, p.x + right, p.y + bottom}; }
+};
+
+// The 26 rectangles around the anchor with the action buttons in two rows; slots without an
+// element get kEmptyElementRect.
+ElementRects TwoRowElementRects(Point anchor);
+
+// Moves Bet, Call, Check and Fold to the single-row arrangement around the anchor.
+void PlaceActionButtonsInOneRow(ElementRects& rects, Point anchor);
+
+// The card places: 0 and 1 the hole cards, 2 to 6 the board in dealing order. Out-of-range
+// places give an empty box.
+inline constexpr int32_t kCardPlaceCount = kTableCardCount;
+AnchorOffsets RankGlyphBox(int32_t place);
+AnchorOffsets SuitGlyphBox(int32_t place);
+
+// The yellow button is searched in this area around the anchor, whatever the anchor's kind.
+inline constexpr AnchorOffsets kYellowSearchArea{-82, -66, 216, 86};
+
+// The rectangle a detector moves its slot onto, around the centre of its template hit; for
+// slots whose rectangle stays fixed, nothing.
+bool HitRectOffsets(int32_t slot, AnchorOffsets& out);
+
+// The anchor search region of a phase (1 to 7) in a window w x h; phase 7 is the square around
+// the last template match. Any other phase gives an empty region.
+Rect SearchRegion(int32_t phase, int32_t w, int32_t h, Point lastMatch);
+
+// Where the browser's home icon is looked for: a strip at the window's right edge.
+Rect HomeIconSearchRect(int32_t windowWidth);
+
+}  // namespace solvane

@@ -1,0 +1,128 @@
+#pragma once
+
+// GameScreen reads the game's table from the screen: it chooses the browser window that shows
+// the game, finds the game area in it by an anchor picture, lays out the element rectangles
+// around the anchor, runs one template detector per element, reads the seven card places, and
+// clicks elements. Its search state is process-wide (table/game_search_state.h); the results
+// of a read go to LastTableState, TableCards and ElementImages.
+
+#include <cstdint>
+#include <span>
+
+#include "platform/geometry.h"
+#include "platform/platform.h"
+#include "table/element_layout.h"
+#include "table/game_search_state.h"
+#include "table/table_state.h"
+#include "vision/text_recog.h"
+
+namespace solvane {
+
+class GameScreen {
+  public:
+    GameScreen();
+    // Releases SnapshotBitmap.
+    virtual ~GameScreen();
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    // ---- Window discovery ----
+    // Sets the game window of this pass: the confirmed game window while it stays usable, else
+    // the top-most candidate, confirmed once its anchor point is seen uncovered. False when no
+    // window qualifies or the confirmation failed (both windows are then cleared).
+    bool SelectGameWindow();
+    // True when a game window is set.
+    bool HasGameWindow() const;
+    // True when the game area is found and the game window is the foreground window.
+    bool IsGameForeground() const;
+    // Asks the system to make the game window the foreground window; the outcome is not checked.
+    void BringGameToFront() const;
+
+    // ---- Game area ----
+    // One search pass: window selection, zoom reset and content fit of the browser, one capture
+    // into SnapshotBitmap, the home icon, then the anchor in this pass's region. True when the
+    // anchor is held. While the user holds the primary button it only answers the last result.
+    bool FindGameArea();
+    // A game window is set and the anchor is not (0, 0).
+    bool IsGameAreaFound() const;
+    // Sets the 26 element rectangles around the anchor, action buttons in two rows.
+    void ApplyLayout();
+
+    // ---- Reading ----
+    // One pass of FindGameArea, then every detector, the cards and the element images. The
+    // blank state when the area is not found; LastTableState unchanged while the user holds the
+    // primary mouse button.
+    TableState ReadTable();
+    // Detectors, cards and element images on the current snapshot, for an area already found
+    // (steps after the area search of ReadTable). Returns the new LastTableState.
+    TableState ReadElements();
+    // Reads the seven card places into TableCards: dark print first, then red.
+    void ReadCards();
+    // Crops the rectangle of every slot shown in state whose image is still empty from
+    // SnapshotBitmap into ElementImages.
+    void CaptureElementImages(const TableState& state);
+
+    // ---- Detectors: 'X' on a hit, '.' otherwise ----
+    char DetectOkButton();
+    char DetectNoButton();
+    char DetectPlayAgainButton();
+    char DetectYesButton();
+    char DetectStartGameButton();
+    // Searches its own area around the anchor; a hit must pass the dark-label and orange-edge
+    // tests. Slot 18 keeps that area as its rectangle after a miss.
+    char DetectYellowButton();
+    char DetectBetButton();
+    char DetectCallButton();
+    char DetectCheckButton();
+    char DetectFoldButton();
+    char DetectRowLayout();
+
+    // ---- Clicking ----
+    // Clicks the listed elements in order (25: EngineClickPoint), waiting PlaySpeed x 301 ms
+    // between them; stops when AutoPlay is off, a play-again click is not allowed or the game
+    // lost the foreground. Rectangles not inside the window are skipped. Always true.
+    bool ClickElements(std::span<const int32_t> codes);
+
+    // ---- State ----
+    platform::WindowHandle GameWindow() const { return gameWindow_; }
+    Point Anchor() const { return anchor_; }
+    // Element rectangle of a slot (0 to 25), window coordinates.
+    const Rect& ElementRect(int32_t slot) const;
+    const ElementRects& Rects() const { return rects_; }
+    // Takes window and anchor as the found game area and lays out the rectangles, for reading a
+    // picture already in SnapshotBitmap. The anchor kind is that of GameSearch.
+    void AdoptGameArea(platform::WindowHandle window, Point anchor);
+
+  private:
+    // One template search in the slot's rectangle with a tolerance; the centre of the first hit.
+    bool SearchTemplates(std::span<const int32_t> templates, const Rect& rect, int32_t tolerance,
+                         Point& hit) const;
+    // A dialog detector: on a hit the slot's rectangle moves onto the button.
+    char DetectDialogButton(int32_t slot, std::span<const int32_t> templates);
+    // An action-button detector: the rectangle stays.
+    char DetectFixedElement(int32_t slot, std::span<const int32_t> templates);
+    // Reads one glyph box with the dark print, then the red one; the first letter, or '.'.
+    char ReadCardLetter(const Rect& box, int32_t glyphSet);
+
+    // Steps of FindGameArea.
+    void TrackWindowChanges();
+    void ResetZoomWhenDue();
+    void FitBrowserContent();
+    void CaptureGameWindow();
+    void SearchHomeIcon(int32_t windowWidth);
+    bool SearchPanelAnchor(const Rect& region, int32_t windowWidth);
+    bool SearchTableAnchor(const Rect& region);
+    // The step of SelectGameWindow that confirms the candidate just taken.
+    void ConfirmCandidate();
+
+    platform::WindowHandle gameWindow_ = platform::WindowHandle::None;
+    TextRecog textRecog_;
+    Point anchor_;
+    ElementRects rects_{};
+};
+
+// The two pixel tests of a yellow-bar hit P in the window's snapshot: at least 50 dark-label
+// pixels right of it, and at least 10 orange pixels below or above its edge.
+bool PassesYellowBarTests(platform::WindowHandle window, Point p);
+
+}  // namespace solvane

@@ -1,0 +1,11 @@
+#include "table/game_search_state.h"
+
+namespace solvane {
+
+GameSearchState GameSearch;
+
+void ResetGameSearch() {
+    GameSearch = GameSearchState{};
+}
+
+}  // namespace solvane

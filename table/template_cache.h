@@ -1,0 +1,17 @@
+#pragma once
+
+// The template pictures of the table reader, loaded once. A read searches some twenty templates;
+// loading each from the resources at every search would cost more than the searches themselves.
+
+#include <cstdint>
+
+#include "vision/image.h"
+
+namespace solvane {
+
+// The template with this resource id from the installed resources service, loaded at the first
+// request and kept; empty when it is missing. Installing another resources service empties the
+// cache. The reference stays valid until then. UI thread only.
+const Image& CachedTemplate(int32_t id);
+
+}  // namespace solvane
