@@ -1,0 +1,129 @@
+#include "input/mouse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "input/random.h"
+#include "platform/clock.h"
+#include "platform/input_device.h"
+#include "platform/window_system.h"
+
+namespace solvane {
+
+namespace {
+
+using platform::MouseInput;
+namespace flags = platform::mouse_flags;
+
+struct ButtonFlags {
+    uint32_t down;
+    uint32_t up;
+};
+
+// The physical button the system presses for a click with this button.
+ButtonFlags FlagsOf(MouseButton button, bool swapped) {
+    if (button != MouseButton::Middle && swapped) {
+        button = button == MouseButton::Primary ? MouseButton::Secondary : MouseButton::Primary;
+    }
+    switch (button) {
+        case MouseButton::Primary:
+            return {flags::kLeftDown, flags::kLeftUp};
+        case MouseButton::Secondary:
+            return {flags::kRightDown, flags::kRightUp};
+        case MouseButton::Middle:
+            break;
+    }
+    return {flags::kMiddleDown, flags::kMiddleUp};
+}
+
+// A coordinate from low up to high - 1; needs high > low.
+int32_t RandomBetween(int32_t low, int32_t high) {
+    const int64_t span = int64_t{high} - low;
+    return static_cast<int32_t>(low + NextRandom() % span);
+}
+
+void SleepFor(uint32_t milliseconds) {
+    if (platform::Clock* clock = platform::Current().clock) clock->Sleep(milliseconds);
+}
+
+void PressAndRelease(platform::InputDevice& input, const ButtonFlags& button) {
+    input.SendMouse({0, 0, button.down});
+    SleepFor(static_cast<uint32_t>(8 + NextRandom() % 8));
+    input.SendMouse({0, 0, button.up});
+}
+
+}  // namespace
+
+bool ClickInRect(platform::WindowHandle window, const Rect& rect, MouseButton button,
+                 bool restoreCursor, bool doubleClick, uint32_t restoreDelayMs,
+                 uint32_t pressDelayMs) {
+    const platform::Services& services = platform::Current();
+    if (services.input == nullptr || services.windows == nullptr) return false;
+    // An empty rectangle has no point to draw (and would divide by zero).
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return false;
+    platform::InputDevice& input = *services.input;
+    const ButtonFlags physical = FlagsOf(button, input.ButtonsSwapped());
+    const int32_t x = RandomBetween(rect.left, rect.right);
+    const int32_t y = RandomBetween(rect.top, rect.bottom);
+    if (!services.windows->Exists(window)) return false;
+
+    Point saved;
+    const bool restore = restoreCursor && input.CursorPosition(saved);
+    Point target{x, y};
+    MoveMouseTo(WindowToScreen(window, target));
+    SleepFor(pressDelayMs);
+    PressAndRelease(input, physical);
+    if (doubleClick) {
+        SleepFor(10);
+        PressAndRelease(input, physical);
+    }
+    if (restore) {
+        SleepFor(restoreDelayMs);
+        MoveMouseTo(saved);
+    }
+    return true;
+}
+
+int32_t NormalizedAbsolute(int32_t value, int32_t extent) {
+    if (extent <= 1) return 0;
+    const double normalized = std::trunc(65535.0 / (extent - 1) * value);
+    // Far off-screen points on a tiny screen must not overflow the conversion.
+    return static_cast<int32_t>(std::clamp(normalized, double{INT32_MIN}, double{INT32_MAX}));
+}
+
+void MoveMouseTo(Point screen) {
+    platform::InputDevice* const input = platform::Current().input;
+    if (input == nullptr) return;
+    input->SendMouse({NormalizedAbsolute(screen.x, input->ScreenWidth()),
+                      NormalizedAbsolute(screen.y, input->ScreenHeight()),
+                      flags::kMove | flags::kAbsolute});
+}
+
+Point WindowToScreen(platform::WindowHandle window, Point& point) {
+    const platform::WindowSystem* const windows = platform::Current().windows;
+    Rect bounds;
+    if (windows != nullptr && windows->WindowRect(window, bounds)) {
+        point = {point.x + bounds.left, point.y + bounds.top};
+    }
+    return point;
+}
+
+bool IsPointInWindow(platform::WindowHandle window, int32_t x, int32_t y) {
+    const platform::WindowSystem* const windows = platform::Current().windows;
+    Rect bounds;
+    if (windows == nullptr || !windows->WindowRect(window, bounds)) return false;
+    const int64_t width = int64_t{bounds.right} - bounds.left;
+    const int64_t height = int64_t{bounds.bottom} - bounds.top;
+    return x >= 0 && x <= width && y >= 0 && y <= height;
+}
+
+bool IsUserButtonDown(bool secondary) {
+    platform::InputDevice* const input = platform::Current().input;
+    if (input == nullptr) return false;
+    const bool rightButton = input->ButtonsSwapped() != secondary;
+    const int32_t key = rightButton ? platform::kVkRightButton : platform::kVkLeftButton;
+    return input->AsyncKeyState(key) < 0;  // the most significant bit
+}
+
+}  // namespace solvane
