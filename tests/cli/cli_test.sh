@@ -3,6 +3,7 @@
 # line on standard error for malformed input.
 set -u
 cli=$1
+source_dir=${2:-.}
 failures=0
 
 expect() {  # expect STATUS EXPECTED_STDOUT -- ARGS...
@@ -47,6 +48,19 @@ got=$(printf 'ah 4h kh 9h 2h 7c 8d\n\n2c 3d 4s 9h kd .. ..\n' | "$cli" eval)
 [ "$got" = "$(printf '5 0 114 0 104 0 0\n0 0 13 9 4 3 2')" ] || { echo "FAIL: eval from stdin gave '$got'"; failures=$((failures + 1)); }
 printf 'ah 4h kh 9h 2h 7c 8d\nzz\n' | "$cli" eval >/dev/null 2>&1
 [ $? = 2 ] || { echo "FAIL: a bad stdin line must exit 2"; failures=$((failures + 1)); }
+
+# A rendered practice table and a template search in it: the anchor piece is where render says.
+work=$(mktemp -d)
+truth=$("$cli" render --seed 1 "$work/table.bmp")
+anchor=$(echo "$truth" | sed -n 's/^anchor: //p')
+[ "$(echo "$truth" | sed -n 's/^kind: //p')" = table ] || { echo "FAIL: seed 1 should show a table: $truth"; failures=$((failures + 1)); }
+expect 0 "$anchor" -- match "$work/table.bmp" "$source_dir/res/bitmaps/157.bmp"
+expect 0 "$anchor" -- match "$work/table.bmp" "$source_dir/res/bitmaps/157.bmp" --tolerance 25 --percent 10
+expect 0 "none" -- match "$work/table.bmp" "$source_dir/res/bitmaps/157.bmp" --rect 0,0,100,100
+expect 2 "" -- match "$work/missing.bmp" "$source_dir/res/bitmaps/157.bmp"
+expect 2 "" -- match "$work/table.bmp" "$source_dir/res/bitmaps/157.bmp" --rect 1,2,3
+expect 2 "" -- render
+rm -rf "$work"
 
 [ $failures = 0 ] && echo "all solvane-cli checks passed"
 exit $((failures > 0))
