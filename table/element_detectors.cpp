@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "input/mouse.h"
 #include "settings/settings.h"
 #include "table/element_images.h"
 #include "table/game_screen.h"
@@ -131,6 +132,16 @@ char GameScreen::DetectFoldButton() {
 }
 char GameScreen::DetectRowLayout() {
     return DetectFixedElement(RowLayoutMarker, kRowMarkerTemplates);
+}
+
+TableState GameScreen::ReadTable() {
+    if (!FindGameArea()) return BlankTableState;
+    if (IsUserButtonDown(false)) {
+        // Readers index all 26 positions, also when no read has completed yet.
+        if (LastTableState.size() != BlankTableState.size()) LastTableState = BlankTableState;
+        return LastTableState;
+    }
+    return ReadElements();
 }
 
 TableState GameScreen::ReadElements() {

@@ -106,7 +106,9 @@ class GameScreen {
 
     // Steps of FindGameArea.
     void TrackWindowChanges();
-    void ResetZoomWhenDue();
+    // The zoom reset owed to a new window, once it has been 3 s in front; true when it ran
+    // (whether or not the class took the keystrokes), which skips the content fit.
+    bool ResetZoomWhenDue();
     void FitBrowserContent();
     void CaptureGameWindow();
     void SearchHomeIcon(int32_t windowWidth);

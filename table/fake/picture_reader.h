@@ -1,0 +1,73 @@
+#pragma once
+
+// A picture of a browser window read as the program would read the screen: the picture is the
+// only top-level window of a simulated desktop, in the foreground, and GameScreen searches it
+// pass after pass as the monitor does, then reads the table once and asks the engine.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/fake/fake_system.h"
+#include "platform/resources.h"
+#include "settings/settings.h"
+#include "table/game_screen.h"
+#include "vision/image.h"
+
+namespace solvane {
+
+struct PictureReadOptions {
+    std::string className = "Chrome_WidgetWin_1";
+    std::string title = "Practice table";
+    SettingsValues settings;
+    // Where the window's top-left corner lies on the simulated screen.
+    Point windowCorner{0, 0};
+};
+
+struct PictureReading {
+    // The game area was found within the passes allowed.
+    bool areaFound = false;
+    // The search passes run before the read (at most kMaxSearchPasses).
+    int32_t passes = 0;
+    TableState state;
+    // TableCards after the read: empty or seven cards.
+    CardList cards;
+    // Zero when the area was not found.
+    Point anchor;
+    AnchorKind kind = AnchorKind::TableAnchor;
+    Advice advice;
+};
+
+// A search gives up after this many passes without the area: a full sweep is six.
+inline constexpr int32_t kMaxSearchPasses = 7;
+// The monitor's pace between passes.
+inline constexpr uint32_t kMonitorIntervalMs = 500;
+
+class PictureReader {
+  public:
+    // Puts the picture on a fresh simulated desktop and installs its services (with resources
+    // for the templates) until destruction. The reader's process-wide state starts afresh.
+    PictureReader(Image picture, const PictureReadOptions& options, platform::Resources* resources);
+    ~PictureReader();
+    PictureReader(const PictureReader&) = delete;
+    PictureReader& operator=(const PictureReader&) = delete;
+
+    // Sets the options' settings, runs the search passes, one ReadTable and one Engine::Advise
+    // (waiting up to a second for a worker it starts).
+    PictureReading Read();
+
+    platform::FakeSystem& System() { return *system_; }
+    GameScreen& Screen() { return screen_; }
+    platform::WindowHandle Window() const { return window_; }
+
+  private:
+    std::unique_ptr<platform::FakeSystem> system_;
+    std::unique_ptr<platform::ServicesScope> services_;
+    platform::WindowHandle window_;
+    SettingsValues settings_;
+    GameScreen screen_;
+    Engine engine_;
+};
+
+}  // namespace solvane

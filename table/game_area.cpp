@@ -1,0 +1,254 @@
+// One pass of the game-area search: window tracking, zoom reset, content fit, the capture and
+// the anchor search in this pass's region.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "input/mouse.h"
+#include "platform/clock.h"
+#include "platform/input_device.h"
+#include "platform/screen_capture.h"
+#include "platform/window_system.h"
+#include "table/game_screen.h"
+#include "table/template_cache.h"
+#include "table/tolerance_scope.h"
+#include "table/window_discovery.h"
+#include "vision/capture.h"
+#include "vision/vision_state.h"
+#include "vision/window_search.h"
+
+namespace solvane {
+
+namespace {
+
+using platform::WindowHandle;
+
+constexpr uint32_t kZoomResetDelayMs = 3000;
+constexpr std::array<std::string_view, 3> kZoomableClasses{"IEFrame", "Chrome_WidgetWin_1",
+                                                           "MozillaWindowClass"};
+constexpr std::string_view kChromiumClass = "Chrome_WidgetWin_1";
+constexpr std::string_view kEdgeFrameClass = "ApplicationFrameWindow";
+constexpr std::string_view kEdgeTitle = "Microsoft Edge";
+constexpr std::string_view kChromiumContentClass = "Chrome_RenderWidgetHostHWND";
+constexpr std::string_view kEdgeContentClass = "Windows.UI.Core.CoreWindow";
+constexpr std::size_t kClassBuffer = 100;
+
+// The content size the game is drawn for, and the spare width asked for while the height is
+// being corrected, so that the width is corrected in a later pass.
+constexpr int32_t kContentWidth = 848;
+constexpr int32_t kContentHeight = 600;
+constexpr int32_t kSpareWidth = 5;
+constexpr int32_t kEdgeHomeToContent = 520;
+
+constexpr int32_t kHomeIconTemplate = 988;
+constexpr int32_t kHomeIconTolerance = 25;
+constexpr double kHomeIconMismatchPercent = 15.0;
+constexpr std::array<int32_t, 3> kYellowBarTemplates{998, 997, 996};
+constexpr int32_t kPanelTolerance = 35;
+constexpr int32_t kTableTemplate = 157;
+constexpr int32_t kSecondTableTemplate = 183;
+constexpr Point kSecondTableOffset{508, 22};
+constexpr int32_t kTableTolerance = 25;
+
+int32_t Width(const Rect& r) {
+    return r.right - r.left;
+}
+int32_t Height(const Rect& r) {
+    return r.bottom - r.top;
+}
+
+std::string ClassOf(const platform::WindowSystem& windows, WindowHandle window) {
+    std::string name = windows.ClassName(window);
+    if (name.size() >= kClassBuffer) name.resize(kClassBuffer - 1);
+    return name;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+bool IsEdgeFrame(std::string_view className, WindowHandle window) {
+    return Contains(className, kEdgeFrameClass) &&
+           FindChildByTitle(window, kEdgeTitle) != WindowHandle::None;
+}
+
+uint32_t Now() {
+    const platform::Clock* clock = platform::Current().clock;
+    return clock != nullptr ? clock->TickCount() : 0;
+}
+
+// Ctrl+0 as four separate key inputs: the browsers' reset-zoom shortcut.
+void SendZoomReset() {
+    platform::InputDevice* input = platform::Current().input;
+    if (input == nullptr) return;
+    const auto control = static_cast<uint16_t>(platform::kVkControl);
+    const auto digit0 = static_cast<uint16_t>(platform::kVkDigit0);
+    input->SendKey({control, 0});
+    input->SendKey({digit0, 0});
+    input->SendKey({digit0, platform::kKeyUpFlag});
+    input->SendKey({control, platform::kKeyUpFlag});
+}
+
+// Resizes the window so that its content area R becomes 848 x targetHeight: the height first
+// (with 5 pixels of spare width), the width in a later pass.
+void FitContent(platform::WindowSystem& windows, WindowHandle window, const Rect& content,
+                int32_t targetHeight) {
+    Rect outer;
+    if (!windows.WindowRect(window, outer)) return;
+    if (Height(content) != targetHeight) {
+        windows.ResizeWindow(window, Width(outer) - Width(content) + kContentWidth + kSpareWidth,
+                             Height(outer) - Height(content) + targetHeight);
+    } else if (Width(content) != kContentWidth) {
+        windows.ResizeWindow(window, Width(outer) - Width(content) + kContentWidth, Height(outer));
+    }
+}
+
+}  // namespace
+
+bool GameScreen::FindGameArea() {
+    GameSearch.anchorKind = AnchorKind::PanelAnchor;
+    if (IsUserButtonDown(false)) return GameSearch.areaFound;
+    if (!SelectGameWindow()) {
+        GameSearch.areaFound = false;
+        anchor_ = {0, 0};
+        return false;
+    }
+    TrackWindowChanges();
+    if (!ResetZoomWhenDue()) FitBrowserContent();
+
+    int32_t& phase = GameSearch.SearchPhase;
+    phase = phase + 1 >= 7 ? 1 : phase + 1;
+    if (GameSearch.areaFound) phase = 7;
+    GameSearch.lastWindow = gameWindow_;
+
+    const Rect& window = GameSearch.previousRect;
+    const int32_t w = Width(window);
+    const int32_t h = Height(window);
+    const Rect region = SearchRegion(phase, w, h, GameSearch.lastMatch);
+    CaptureGameWindow();
+    SearchHomeIcon(w);
+    if (SearchPanelAnchor(region, w) || SearchTableAnchor(region)) {
+        GameSearch.areaFound = true;
+        return true;
+    }
+    anchor_ = {0, 0};
+    GameSearch.areaFound = false;
+    MatchTolerance = 0;
+    return false;
+}
+
+void GameScreen::TrackWindowChanges() {
+    const platform::WindowSystem* windows = platform::Current().windows;
+    Rect current;
+    if (windows == nullptr || !windows->WindowRect(gameWindow_, current)) current = Rect{};
+    // A move keeps the anchor; any change of size loses it.
+    const Rect& previous = GameSearch.previousRect;
+    if (Width(current) != Width(previous) || Height(current) != Height(previous)) {
+        GameSearch.areaFound = false;
+    }
+    GameSearch.previousRect = current;
+    if (!GameSearch.started) {
+        GameSearch.started = true;
+        GameSearch.zoomWaitStart = Now();
+    }
+    if (gameWindow_ != GameSearch.lastWindow) {
+        GameSearch.areaFound = false;
+        GameSearch.ZoomResetPending = true;
+        GameSearch.zoomWaitStart = Now();
+    }
+}
+
+bool GameScreen::ResetZoomWhenDue() {
+    platform::WindowSystem* windows = platform::Current().windows;
+    if (windows == nullptr) return false;
+    const bool due = GameSearch.ZoomResetPending && windows->ForegroundWindow() == gameWindow_ &&
+                     Now() - GameSearch.zoomWaitStart >= kZoomResetDelayMs;
+    if (!due) return false;
+    GameSearch.ZoomResetPending = false;
+    const std::string className = ClassOf(*windows, gameWindow_);
+    bool zoomable = IsEdgeFrame(className, gameWindow_);
+    for (const std::string_view browser : kZoomableClasses) {
+        zoomable = zoomable || Contains(className, browser);
+    }
+    if (zoomable) SendZoomReset();
+    return true;
+}
+
+void GameScreen::FitBrowserContent() {
+    platform::WindowSystem* windows = platform::Current().windows;
+    if (windows == nullptr || !GameSearch.HomeIconFound || !windows->Exists(gameWindow_)) return;
+    const std::string className = ClassOf(*windows, gameWindow_);
+    if (!Contains(className, kChromiumClass) && !IsEdgeFrame(className, gameWindow_)) return;
+    Rect content;
+    if (const WindowHandle chromium = FindChildByClass(gameWindow_, kChromiumContentClass);
+        chromium != WindowHandle::None) {
+        if (windows->WindowRect(chromium, content)) {
+            FitContent(*windows, gameWindow_, content, kContentHeight);
+        }
+        return;
+    }
+    const WindowHandle edge = FindChildByClass(gameWindow_, kEdgeContentClass);
+    Rect outer;
+    if (edge == WindowHandle::None || !windows->WindowRect(edge, content) ||
+        !windows->WindowRect(gameWindow_, outer)) {
+        return;
+    }
+    // Edge draws its own bar above the content: measure from the home icon beside it.
+    const int32_t targetHeight =
+        GameSearch.homeIcon.y + outer.top - content.top + kEdgeHomeToContent;
+    FitContent(*windows, gameWindow_, content, targetHeight);
+}
+
+void GameScreen::CaptureGameWindow() {
+    SnapshotBitmap = Image{};
+    const platform::WindowSystem* windows = platform::Current().windows;
+    const platform::ScreenCapture* capture = platform::Current().capture;
+    Rect r;
+    if (windows == nullptr || capture == nullptr || !windows->WindowRect(gameWindow_, r)) return;
+    // The window rectangle's right and bottom lie outside it; captures include theirs.
+    CaptureRect(capture->DesktopWindow(), r.left, r.top, r.right - 1, r.bottom - 1, SnapshotBitmap,
+                false);
+}
+
+void GameScreen::SearchHomeIcon(int32_t windowWidth) {
+    const Rect r = HomeIconSearchRect(windowWidth);
+    const ToleranceScope scope(kHomeIconTolerance);
+    Point hit;
+    GameSearch.HomeIconFound = FindBitmapInWindowTolerant(
+        gameWindow_, CachedTemplate(kHomeIconTemplate), hit, r.left, r.top, r.right, r.bottom,
+        false, false, kHomeIconMismatchPercent);
+    if (GameSearch.HomeIconFound) GameSearch.homeIcon = hit;
+}
+
+bool GameScreen::SearchPanelAnchor(const Rect& region, int32_t windowWidth) {
+    GameSearch.PanelOnLeft = false;
+    Point hit;
+    // Only the first template that hits is tested; a failed test does not try the next one.
+    if (!SearchTemplates(kYellowBarTemplates, region, kPanelTolerance, hit)) return false;
+    GameSearch.lastMatch = hit;
+    if (!PassesYellowBarTests(gameWindow_, hit)) return false;
+    GameSearch.PanelOnLeft = hit.x < windowWidth / 3;
+    anchor_ = hit;
+    ApplyLayout();
+    GameSearch.anchorKind = AnchorKind::PanelAnchor;
+    return true;
+}
+
+bool GameScreen::SearchTableAnchor(const Rect& region) {
+    Point hit;
+    if (SearchTemplates(std::array{kTableTemplate}, region, kTableTolerance, hit)) {
+        GameSearch.lastMatch = hit;
+        anchor_ = hit;
+    } else if (SearchTemplates(std::array{kSecondTableTemplate}, region, kTableTolerance, hit)) {
+        GameSearch.lastMatch = hit;
+        anchor_ = {hit.x + kSecondTableOffset.x, hit.y + kSecondTableOffset.y};
+    } else {
+        return false;
+    }
+    ApplyLayout();
+    GameSearch.anchorKind = AnchorKind::TableAnchor;
+    return true;
+}
+
+}  // namespace solvane
