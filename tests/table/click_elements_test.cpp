@@ -1,0 +1,180 @@
+// GameScreen::ClickElements: where clicks land, the waits between them and every stop rule.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/engine_state.h"
+#include "input/mouse.h"
+#include "input/random.h"
+#include "table/game_screen.h"
+#include "table/play_flags.h"
+#include "tests/table/desktop_fixture.h"
+#include "tools/practice-table/scene.h"
+
+namespace solvane::testing {
+namespace {
+
+using platform::WindowHandle;
+
+constexpr Point kCorner{30, 20};
+
+class ClickTest : public DesktopTest {
+  protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        SeedRandom(7);
+        game_ = AddGame(SceneFrom("kind table\nshown " + StateWith({15, 18, 19, 20, 22})),
+                        kCorner.x, kCorner.y);
+        ASSERT_GT(SearchUntilFound(screen_), 0);
+        ASSERT_EQ(screen_.ReadTable(), StateWith({15, 18, 19, 20, 22}));
+        system_.input.ClearLog();
+        autoPlayOn = true;
+    }
+
+    // The button-down points in window coordinates.
+    std::vector<Point> Clicks() const {
+        std::vector<Point> points = ButtonDownPoints();
+        for (Point& p : points) p = {p.x - kCorner.x, p.y - kCorner.y};
+        return points;
+    }
+
+    static bool Inside(const Rect& r, Point p) {
+        return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+    }
+
+    WindowHandle game_ = WindowHandle::None;
+    GameScreen screen_;
+};
+
+TEST_F(ClickTest, EachCodeIsClickedInsideItsRectangleAndTheCursorGoesBack) {
+    const std::vector<int32_t> codes{FoldButton, CallButton, BetButton};
+    EXPECT_TRUE(screen_.ClickElements(codes));
+    const std::vector<Point> clicks = Clicks();
+    ASSERT_EQ(clicks.size(), codes.size());
+    for (size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_TRUE(Inside(screen_.ElementRect(codes[i]), clicks[i])) << codes[i];
+    }
+    // The last input moves the cursor back to where the user left it.
+    system_.input.ClearLog();
+    system_.input.SetCursor({5, 6});
+    screen_.ClickElements(std::vector<int32_t>{BetButton});
+    const platform::RecordedInput& last = system_.input.Log().back();
+    EXPECT_EQ(last.mouse.flags, platform::mouse_flags::kMove | platform::mouse_flags::kAbsolute);
+    EXPECT_EQ(last.mouse.dx, NormalizedAbsolute(5, system_.desktop.Width()));
+    EXPECT_EQ(last.mouse.dy, NormalizedAbsolute(6, system_.desktop.Height()));
+}
+
+// The ticks at which the mouse buttons went down.
+std::vector<uint32_t> ButtonDownTicks(const std::vector<platform::RecordedInput>& log) {
+    std::vector<uint32_t> ticks;
+    for (const platform::RecordedInput& input : log) {
+        if (input.mouse.flags & platform::mouse_flags::kLeftDown) ticks.push_back(input.tick);
+    }
+    return ticks;
+}
+
+TEST_F(ClickTest, WaitsPlaySpeedTimes301MillisecondsBetweenCodesOnly) {
+    Settings.PlaySpeed = 7;
+    const uint32_t start = system_.clock.TickCount();
+    screen_.ClickElements(std::vector<int32_t>{CallButton});
+    EXPECT_LT(system_.clock.TickCount() - start, 100u);
+
+    system_.input.ClearLog();
+    screen_.ClickElements(std::vector<int32_t>{CallButton, FoldButton});
+    const std::vector<uint32_t> downs = ButtonDownTicks(system_.input.Log());
+    ASSERT_EQ(downs.size(), 2u);
+    // Between the presses: the 8 to 15 ms hold, the 20 ms before the cursor goes back, and the
+    // wait of 7 x 301 ms.
+    EXPECT_GE(downs[1] - downs[0], 2107u + 28u);
+    EXPECT_LE(downs[1] - downs[0], 2107u + 35u + 2u);
+}
+
+TEST_F(ClickTest, StopRulesClickNothing) {
+    struct StopCase {
+        const char* name;
+        bool autoPlay;
+        bool playAgainSetting;
+        bool hintMode;
+        bool foreground;
+        bool buttonHeld;
+        std::vector<int32_t> codes;
+        size_t clicks;
+    };
+    const StopCase cases[] = {
+        {"AutoPlay off", false, true, false, true, false, {CallButton}, 0},
+        {"play again not allowed", true, false, false, true, false, {PlayAgainButton}, 0},
+        {"yellow not allowed", true, false, false, true, false, {YellowButton, CallButton}, 0},
+        {"play again in Play Hint", true, false, true, true, false, {PlayAgainButton}, 1},
+        {"play again allowed", true, true, false, true, false, {YellowButton}, 1},
+        {"game not in front", true, true, false, false, false, {CallButton}, 0},
+        {"user holds the button", true, true, false, true, true, {CallButton}, 0},
+        {"empty slot is skipped", true, true, false, true, false, {12, 3, CallButton}, 1},
+        {"unknown codes click nothing", true, true, false, true, false, {-1, 26, 99}, 0},
+    };
+    for (const StopCase& c : cases) {
+        system_.input.ClearLog();
+        autoPlayOn = c.autoPlay;
+        Settings.AlwaysPlayAgain = c.playAgainSetting;
+        playHintMode = c.hintMode;
+        const WindowHandle other =
+            c.foreground ? WindowHandle::None : AddPlain(1500, 900, 100, 100, "Popup", "tip");
+        system_.input.SetKeyDown(0x01, c.buttonHeld);
+        EXPECT_TRUE(screen_.ClickElements(c.codes)) << c.name;
+        EXPECT_EQ(Clicks().size(), c.clicks) << c.name;
+        system_.input.SetKeyDown(0x01, false);
+        if (other != WindowHandle::None) {
+            system_.desktop.RemoveWindow(other);
+            system_.desktop.SetForegroundWindow(game_);
+        }
+    }
+}
+
+TEST_F(ClickTest, ListStopsWhenAutoPlayEndsOrTheGameLosesTheFrontDuringAWait) {
+    system_.clock.RunAfter(1000, [] { autoPlayOn = false; });
+    screen_.ClickElements(std::vector<int32_t>{CallButton, FoldButton});
+    EXPECT_EQ(Clicks().size(), 1u);
+
+    system_.input.ClearLog();
+    autoPlayOn = true;
+    system_.clock.RunAfter(1000, [this] { AddPlain(1500, 900, 100, 100, "Popup", "tip"); });
+    screen_.ClickElements(std::vector<int32_t>{CallButton, FoldButton});
+    EXPECT_EQ(Clicks().size(), 1u);
+}
+
+TEST_F(ClickTest, NoClicksWithoutTheGameArea) {
+    GameScreen unsearched;
+    EXPECT_TRUE(unsearched.ClickElements(std::vector<int32_t>{CallButton}));
+    EXPECT_TRUE(system_.input.Log().empty());
+}
+
+TEST_F(ClickTest, EnginePointIsClickedWithinThreePixelsWhenItLiesInTheWindow) {
+    const practice::Scene scene = SceneFrom("kind table");
+    struct PointCase {
+        ClickPoint point;
+        size_t clicks;
+    };
+    const PointCase cases[] = {
+        {{-1, -1}, 0},
+        {{400, 300}, 1},
+        {{3, 3}, 1},
+        {{2, 300}, 0},
+        {{scene.windowWidth - 3, scene.windowHeight - 3}, 1},
+        {{scene.windowWidth - 2, 300}, 0},
+    };
+    for (const PointCase& c : cases) {
+        system_.input.ClearLog();
+        EngineClickPoint.Store(c.point);
+        EXPECT_TRUE(screen_.ClickElements(std::vector<int32_t>{kEngineClickPointCode}));
+        const std::vector<Point> clicks = Clicks();
+        ASSERT_EQ(clicks.size(), c.clicks) << c.point.x << "," << c.point.y;
+        if (!clicks.empty()) {
+            const Rect around{c.point.x - 3, c.point.y - 3, c.point.x + 3, c.point.y + 3};
+            EXPECT_TRUE(Inside(around, clicks[0]));
+        }
+    }
+    EngineClickPoint.Store({-1, -1});
+}
+
+}  // namespace
+}  // namespace solvane::testing
