@@ -1,0 +1,119 @@
+// The table reader's cost: a whole read with the anchor held, one search pass per lost-anchor
+// phase, the cards alone, and the simulated screen capture every pass makes, for scale.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/fake/directory_resources.h"
+#include "platform/fake/fake_system.h"
+#include "settings/settings.h"
+#include "table/game_screen.h"
+#include "table/game_search_state.h"
+#include "table/table_state.h"
+#include "tools/practice-table/scene.h"
+#include "tools/practice-table/scene_renderer.h"
+#include "tools/practice-table/scene_text.h"
+#include "vision/capture.h"
+
+namespace {
+
+using namespace solvane;
+
+constexpr char kScene[] =
+    "kind table\nshown ...............X..XXX.X...\nbet teal plain\ncall brown\n"
+    "cards ah kd qs jc th 9d ..\n";
+
+// A browser window showing the practice table, on a simulated desktop with the templates.
+struct Desk {
+    Desk() : system(1920, 1200), scope(system.AsServices(&resources)) {
+        practice::Scene scene;
+        std::string error;
+        practice::ParseScene(kScene, scene, error);
+        window = system.desktop.AddWindow(40, 30, practice::RenderScene(scene),
+                                          "Chrome_WidgetWin_1", "Practice table");
+        system.desktop.SetForegroundWindow(window);
+        ResetGameSearch();
+        BuildBlankTableState();
+        Settings = SettingsValues{};
+    }
+
+    // Runs passes until the anchor is held.
+    bool Find(GameScreen& screen) {
+        for (int pass = 0; pass < 7; ++pass) {
+            if (screen.FindGameArea()) return true;
+        }
+        return false;
+    }
+
+    platform::DirectoryResources resources{SOLVANE_SOURCE_DIR "/res/bitmaps"};
+    platform::FakeSystem system;
+    platform::ServicesScope scope;
+    platform::WindowHandle window{};
+};
+
+void BM_ReadTableHeld(benchmark::State& state) {
+    Desk desk;
+    GameScreen screen;
+    if (!desk.Find(screen)) {
+        state.SkipWithError("game area not found");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(screen.ReadTable());
+}
+BENCHMARK(BM_ReadTableHeld)->Unit(benchmark::kMicrosecond);
+
+// One pass that has lost the anchor, in the phase given (1 to 6).
+void BM_LostAnchorPass(benchmark::State& state) {
+    Desk desk;
+    GameScreen screen;
+    screen.FindGameArea();
+    const auto phase = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        GameSearch.areaFound = false;
+        GameSearch.SearchPhase = phase - 1;
+        benchmark::DoNotOptimize(screen.FindGameArea());
+    }
+}
+BENCHMARK(BM_LostAnchorPass)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+// The part of a held read after its capture: detectors, cards and element images.
+void BM_ReadElementsOnSnapshot(benchmark::State& state) {
+    Desk desk;
+    GameScreen screen;
+    if (!desk.Find(screen)) {
+        state.SkipWithError("game area not found");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(screen.ReadElements());
+}
+BENCHMARK(BM_ReadElementsOnSnapshot)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadCards(benchmark::State& state) {
+    Desk desk;
+    GameScreen screen;
+    if (!desk.Find(screen)) {
+        state.SkipWithError("game area not found");
+        return;
+    }
+    for (auto _ : state) {
+        screen.ReadCards();
+        benchmark::DoNotOptimize(TableCards.data());
+    }
+}
+BENCHMARK(BM_ReadCards)->Unit(benchmark::kMicrosecond);
+
+// The simulated desktop composing the window's screen area: what every pass pays first.
+void BM_CaptureWindowOnly(benchmark::State& state) {
+    Desk desk;
+    Rect r;
+    desk.system.desktop.WindowRect(desk.window, r);
+    for (auto _ : state) {
+        Image out;
+        CaptureScreenRect(desk.system.desktop.DesktopWindow(), r.left, r.top, r.right - 1,
+                          r.bottom - 1, out, false);
+        benchmark::DoNotOptimize(out.Bytes().data());
+    }
+}
+BENCHMARK(BM_CaptureWindowOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
