@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -63,6 +65,26 @@ TEST(GlyphTable, HoldsTheThreeSetsInOrderAndEndsWithTheSuitSet) {
     }
     const std::vector<std::vector<int32_t>> expected = {{2001, 2, 1}, {2002, 60, 0}, {2003, 60, 0}};
     EXPECT_EQ(headers, expected);
+}
+
+// The table has a fixed shape: 3517 words, each set's header and end marker at fixed words.
+TEST(GlyphTable, SetsSitAtTheirFixedWords) {
+    ASSERT_EQ(GlyphTable.size(), 3517u);
+    const struct {
+        size_t header;
+        std::vector<int32_t> headerWords;
+        size_t end;
+    } sets[] = {{0, {GLYPHSET_NUMBER, 2, 1}, 3},
+                {4, {GLYPHSET_RANK, 60, 0}, 1411},
+                {1412, {GLYPHSET_SUIT, 60, 0}, 3516}};
+    for (const auto& set : sets) {
+        SCOPED_TRACE("set at word " + std::to_string(set.header));
+        const auto header = GlyphTable.begin() + static_cast<std::ptrdiff_t>(set.header);
+        EXPECT_EQ(std::vector<int32_t>(header, header + 3), set.headerWords);
+        EXPECT_EQ(static_cast<size_t>(std::find(header + 3, GlyphTable.end(), GLYPHSET_END) -
+                                      GlyphTable.begin()),
+                  set.end);
+    }
 }
 
 void ExpectInventory(int32_t setId, const std::vector<Inventory>& inventory) {
