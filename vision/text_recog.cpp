@@ -36,14 +36,18 @@ bool ColumnHasInk(const Image& bitmap, int32_t column, int32_t lastRow, Bgr ink)
     return false;
 }
 
+// The last column, or row, to examine: the rectangle's extent cut to the picture; -1 when there
+// is none. Clamped in 64 bits so that sides far apart cannot wrap into a huge positive bound.
+int32_t LastIndex(int32_t low, int32_t high, int32_t size) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{high} - low, -1, int64_t{size} - 1));
+}
+
 int32_t LastColumn(const Image& bitmap, int32_t left, int32_t right) {
-    const int64_t last = std::min<int64_t>(int64_t{right} - left, int64_t{bitmap.Width()} - 1);
-    return static_cast<int32_t>(last);
+    return LastIndex(left, right, bitmap.Width());
 }
 
 int32_t LastRow(const Image& bitmap, int32_t top, int32_t bottom) {
-    const int64_t last = std::min<int64_t>(int64_t{bottom} - top, int64_t{bitmap.Height()} - 1);
-    return static_cast<int32_t>(last);
+    return LastIndex(top, bottom, bitmap.Height());
 }
 
 // The next search column after a glyph from A to E; never at or before the glyph's first ink,
@@ -85,7 +89,8 @@ std::string TextRecog::ReadText(int32_t left, int32_t top, int32_t right, int32_
         if (end == -1) break;
 
         int32_t topRow = 0;
-        int32_t bottomRow = bottom - top;
+        // A glyph was found, so the capture succeeded and is exactly bottom - top + 1 rows high.
+        int32_t bottomRow = separated.Height() - 1;
         if (trim) {
             Point first{-1, -1};
             Point last{-1, -1};

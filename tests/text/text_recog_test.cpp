@@ -149,6 +149,22 @@ TEST_F(ReadTextTest, ReadsWithinARectangleInsideTheSnapshot) {
     EXPECT_EQ(Read(GLYPHSET_SUIT, 1, true, {35, 5, 70, 35}), "h");
 }
 
+// Rectangles whose sides lie billions apart, either way round, capture nothing and read nothing.
+TEST_F(ReadTextTest, ExtremeRectanglesReadNothing) {
+    Paint(SnapshotBitmap, GlyphPicture(GLYPHSET_RANK, 0), 3, 4);
+    const Rect cases[] = {{20, INT_MAX - 20, INT_MIN + 1, -100},
+                          {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+                          {INT_MAX, INT_MAX, INT_MIN, INT_MIN},
+                          {0, 0, INT_MAX, 39},
+                          {0, INT_MIN, 79, 39}};
+    for (const Rect& r : cases) {
+        for (const bool trim : {true, false}) {
+            EXPECT_EQ(Read(GLYPHSET_RANK, 1, trim, r), "")
+                << r.left << " " << r.top << " " << r.right << " " << r.bottom;
+        }
+    }
+}
+
 // Glyph boundaries on a two-colour picture, columns from the rectangle's left.
 TEST(FindGlyphBounds, FindTheBlankColumnsAroundEachGlyph) {
     const Image picture = PictureOf({"#..##.#.", "#...#..."}, kRedInk);
@@ -183,6 +199,34 @@ TEST(FindGlyphBounds, LookOnlyWithinTheRectangleAndThePicture) {
     EXPECT_EQ(recog.FindGlyphEnd(picture, INT_MIN, INT_MIN, INT_MAX, INT_MAX, 2, kRedInk), 3);
     EXPECT_EQ(recog.FindGlyphStart(Image(), 0, 0, 7, 2, 0, kRedInk), -1);
     EXPECT_EQ(recog.FindGlyphEnd(Image(), 0, 0, 7, 2, 0, kRedInk), -1);
+}
+
+// Sides far apart the wrong way round leave no column, or no row, to look at; the picture is
+// never read beyond its edges.
+TEST(FindGlyphBounds, InvertedRectanglesFarApartLookAtNothing) {
+    const Image picture = PictureOf({"..#.....", ".....#.."}, kRedInk);
+    TextRecog recog;
+    const struct {
+        const char* name;
+        Rect rect;
+        int32_t start;
+        int32_t end;  // from column 0
+    } cases[] = {
+        {"columns inverted", {20, 0, INT_MIN + 1, 1}, -1, -1},
+        {"rows inverted: no column has ink", {0, INT_MAX - 20, 7, -100}, -1, 0},
+        {"both inverted", {20, INT_MAX - 20, INT_MIN + 1, -100}, -1, -1},
+        {"left at the top of the range", {INT_MAX, 0, INT_MIN, 1}, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rect r = c.rect;
+        for (const Image& source : {picture, Image()}) {
+            EXPECT_EQ(recog.FindGlyphStart(source, r.left, r.top, r.right, r.bottom, 0, kRedInk),
+                      c.start);
+            EXPECT_EQ(recog.FindGlyphEnd(source, r.left, r.top, r.right, r.bottom, 0, kRedInk),
+                      source.Empty() ? -1 : c.end);
+        }
+    }
 }
 
 }  // namespace
