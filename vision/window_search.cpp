@@ -1,5 +1,8 @@
 #include "vision/window_search.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "vision/bitmaps.h"
@@ -11,6 +14,12 @@
 namespace solvane {
 
 namespace {
+
+// A frame edge near the end of the coordinate range stops there instead of wrapping round.
+int32_t Saturated(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
 
 // The shared body of the window searches; percent absent means the exact search.
 bool SearchInWindow(platform::WindowHandle window, const Image& templ, Point& out, int32_t left,
@@ -26,8 +35,10 @@ bool SearchInWindow(platform::WindowHandle window, const Image& templ, Point& ou
     out = {found.x + left, found.y + top};
     if (drawFound) {
         const BitmapSize size = GetBitmapSize(templ);
-        DrawFrameRect(window, out.x - size.width / 2, out.y - size.height / 2,
-                      out.x + size.width / 2, out.y + size.height / 2, FramePenRed);
+        DrawFrameRect(window, Saturated(int64_t{out.x} - size.width / 2),
+                      Saturated(int64_t{out.y} - size.height / 2),
+                      Saturated(int64_t{out.x} + size.width / 2),
+                      Saturated(int64_t{out.y} + size.height / 2), FramePenRed);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,25 @@ TEST_F(WindowSearchFixture, DrawFlagsFrameTheRectangleAndTheMatch) {
     EXPECT_FALSE(FindBitmapInWindow(game_, Filled(3, 3, {1, 1, 1}), out, 0, 0, 50, 50, true, true));
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[2].colour, FramePenGreen);
+}
+
+// A match against the far right or bottom of the coordinate range: the red frame stops at the
+// range's end instead of wrapping round to the far left.
+TEST_F(WindowSearchFixture, FoundFrameAtTheEndOfTheRangeSaturates) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    Point out;
+    // Off the snapshot everything is black, so a black 2 x 2 template matches the whole rectangle.
+    ASSERT_TRUE(FindBitmapInWindow(game_, Filled(2, 2, {0, 0, 0}), out, kMax - 1, kMax - 1, kMax,
+                                   kMax, true, false));
+    EXPECT_EQ(out, (Point{kMax, kMax}));
+    const std::vector<platform::DrawnPolyline>& drawn = drawing_.Drawn();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].colour, FramePenRed);
+    EXPECT_EQ(drawn[0].points, (std::vector<Point>{{kMax - 1, kMax - 1},
+                                                   {kMax, kMax - 1},
+                                                   {kMax, kMax},
+                                                   {kMax - 1, kMax},
+                                                   {kMax - 1, kMax - 1}}));
 }
 
 TEST_F(WindowSearchFixture, CountColorInWindowCountsTheCapturedRectangle) {
