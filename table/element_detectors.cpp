@@ -5,6 +5,7 @@
 
 #include "input/mouse.h"
 #include "settings/settings.h"
+#include "table/detector_catalog.h"
 #include "table/element_images.h"
 #include "table/game_screen.h"
 #include "table/template_cache.h"
@@ -15,33 +16,6 @@
 namespace solvane {
 
 namespace {
-
-constexpr int32_t kButtonTolerance = 25;
-constexpr int32_t kYellowTolerance = 35;
-
-constexpr int32_t kOkTemplates[] = {166};
-constexpr int32_t kNoTemplates[] = {179};
-constexpr int32_t kPlayAgainTemplates[] = {181};
-constexpr int32_t kYesTemplates[] = {180};
-constexpr int32_t kStartGameTemplates[] = {182};
-constexpr int32_t kYellowBarTemplates[] = {998, 997, 996};
-// Teal Bet first (plain, light), then brown Bet (light, plain).
-constexpr int32_t kBetTemplates[] = {173, 174, 176, 175};
-constexpr int32_t kCallTemplates[] = {171, 172};
-constexpr int32_t kCheckTemplates[] = {169, 170};
-constexpr int32_t kFoldTemplates[] = {167, 168};
-constexpr int32_t kRowMarkerTemplates[] = {177, 178};
-
-// The yellow bar's label is dark grey, or black in some of the game's skins.
-constexpr ColorRef kLabelGrey = MakeColorRef(33, 33, 33);
-constexpr ColorRef kLabelBlack = MakeColorRef(0, 0, 0);
-constexpr int32_t kLabelTolerance = 5;
-constexpr int32_t kLabelMinPixels = 50;
-constexpr AnchorOffsets kLabelArea{35, -8, 140, 10};
-constexpr ColorRef kOrangeEdge = MakeColorRef(255, 150, 0);
-constexpr int32_t kOrangeMinPixels = 10;
-constexpr AnchorOffsets kOrangeBelow{20, 12, 30, 28};
-constexpr AnchorOffsets kOrangeAbove{20, -23, 30, -7};
 
 int32_t CountIn(platform::WindowHandle window, ColorRef colour, const Rect& r, int32_t tolerance) {
     return CountColorInWindow(window, colour, r.left, r.top, r.right, r.bottom, tolerance);
@@ -54,12 +28,15 @@ void SetSlot(TableState& state, int32_t slot, char mark) {
 }  // namespace
 
 bool PassesYellowBarTests(platform::WindowHandle window, Point p) {
-    const Rect label = kLabelArea.At(p);
-    const bool dark = CountIn(window, kLabelGrey, label, kLabelTolerance) >= kLabelMinPixels ||
-                      CountIn(window, kLabelBlack, label, kLabelTolerance) >= kLabelMinPixels;
+    const Rect label = kYellowLabelArea.At(p);
+    const bool dark =
+        CountIn(window, kYellowLabelGrey, label, kYellowLabelTolerance) >= kYellowLabelMinPixels ||
+        CountIn(window, kYellowLabelBlack, label, kYellowLabelTolerance) >= kYellowLabelMinPixels;
     if (!dark) return false;
-    return CountIn(window, kOrangeEdge, kOrangeBelow.At(p), kYellowTolerance) >= kOrangeMinPixels ||
-           CountIn(window, kOrangeEdge, kOrangeAbove.At(p), kYellowTolerance) >= kOrangeMinPixels;
+    return CountIn(window, kYellowEdgeOrange, kYellowEdgeBelow.At(p), kPanelTolerance) >=
+               kYellowEdgeMinPixels ||
+           CountIn(window, kYellowEdgeOrange, kYellowEdgeAbove.At(p), kPanelTolerance) >=
+               kYellowEdgeMinPixels;
 }
 
 bool GameScreen::SearchTemplates(std::span<const int32_t> templates, const Rect& rect,
@@ -74,44 +51,48 @@ bool GameScreen::SearchTemplates(std::span<const int32_t> templates, const Rect&
     return false;
 }
 
-char GameScreen::DetectDialogButton(int32_t slot, std::span<const int32_t> templates) {
+char GameScreen::DetectDialogButton(int32_t slot) {
     Rect& rect = rects_[static_cast<std::size_t>(slot)];
+    const ElementDetector detector = DetectorFor(slot);
     Point hit;
-    if (!SearchTemplates(templates, rect, kButtonTolerance, hit)) return '.';
+    if (!SearchTemplates(detector.templates, rect, detector.tolerance, hit)) return '.';
     AnchorOffsets around;
     if (HitRectOffsets(slot, around)) rect = around.At(hit);
     return 'X';
 }
 
-char GameScreen::DetectFixedElement(int32_t slot, std::span<const int32_t> templates) {
+char GameScreen::DetectFixedElement(int32_t slot) {
+    const ElementDetector detector = DetectorFor(slot);
     Point hit;
-    return SearchTemplates(templates, rects_[static_cast<std::size_t>(slot)], kButtonTolerance, hit)
+    return SearchTemplates(detector.templates, rects_[static_cast<std::size_t>(slot)],
+                           detector.tolerance, hit)
                ? 'X'
                : '.';
 }
 
 char GameScreen::DetectOkButton() {
-    return DetectDialogButton(OkButton, kOkTemplates);
+    return DetectDialogButton(OkButton);
 }
 char GameScreen::DetectNoButton() {
-    return DetectDialogButton(NoButton, kNoTemplates);
+    return DetectDialogButton(NoButton);
 }
 char GameScreen::DetectPlayAgainButton() {
-    return DetectDialogButton(PlayAgainButton, kPlayAgainTemplates);
+    return DetectDialogButton(PlayAgainButton);
 }
 char GameScreen::DetectYesButton() {
-    return DetectDialogButton(YesButton, kYesTemplates);
+    return DetectDialogButton(YesButton);
 }
 char GameScreen::DetectStartGameButton() {
-    return DetectDialogButton(StartGameButton, kStartGameTemplates);
+    return DetectDialogButton(StartGameButton);
 }
 
 char GameScreen::DetectYellowButton() {
     Rect& rect = rects_[YellowButton];
     rect = kYellowSearchArea.At(anchor_);
+    const ElementDetector detector = DetectorFor(YellowButton);
     Point hit;
     // Only the first template that hits is tested, as for the panel anchor.
-    if (!SearchTemplates(kYellowBarTemplates, rect, kYellowTolerance, hit)) return '.';
+    if (!SearchTemplates(detector.templates, rect, detector.tolerance, hit)) return '.';
     if (!PassesYellowBarTests(gameWindow_, hit)) return '.';
     AnchorOffsets around;
     if (HitRectOffsets(YellowButton, around)) rect = around.At(hit);
@@ -119,19 +100,19 @@ char GameScreen::DetectYellowButton() {
 }
 
 char GameScreen::DetectBetButton() {
-    return DetectFixedElement(BetButton, kBetTemplates);
+    return DetectFixedElement(BetButton);
 }
 char GameScreen::DetectCallButton() {
-    return DetectFixedElement(CallButton, kCallTemplates);
+    return DetectFixedElement(CallButton);
 }
 char GameScreen::DetectCheckButton() {
-    return DetectFixedElement(CheckButton, kCheckTemplates);
+    return DetectFixedElement(CheckButton);
 }
 char GameScreen::DetectFoldButton() {
-    return DetectFixedElement(FoldButton, kFoldTemplates);
+    return DetectFixedElement(FoldButton);
 }
 char GameScreen::DetectRowLayout() {
-    return DetectFixedElement(RowLayoutMarker, kRowMarkerTemplates);
+    return DetectFixedElement(RowLayoutMarker);
 }
 
 TableState GameScreen::ReadTable() {

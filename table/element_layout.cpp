@@ -68,13 +68,13 @@ void PlaceActionButtonsInOneRow(ElementRects& rects, Point anchor) {
 
 AnchorOffsets RankGlyphBox(int32_t place) {
     if (!IsCardPlace(place)) return {};
-    if (place < 2) return kHoleRankBoxes[place];
+    if (IsHoleCardPlace(place)) return kHoleRankBoxes[place];
     return ShiftedRight(kFirstBoardRankBox, kBoardCardSpacing * (place - 2));
 }
 
 AnchorOffsets SuitGlyphBox(int32_t place) {
     if (!IsCardPlace(place)) return {};
-    if (place < 2) return kHoleSuitBoxes[place];
+    if (IsHoleCardPlace(place)) return kHoleSuitBoxes[place];
     return ShiftedRight(kFirstBoardSuitBox, kBoardCardSpacing * (place - 2));
 }
 

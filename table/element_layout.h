@@ -39,9 +39,22 @@ void PlaceActionButtonsInOneRow(ElementRects& rects, Point anchor);
 inline constexpr int32_t kCardPlaceCount = kTableCardCount;
 AnchorOffsets RankGlyphBox(int32_t place);
 AnchorOffsets SuitGlyphBox(int32_t place);
+// Places 0 and 1 hold the player's own cards.
+constexpr bool IsHoleCardPlace(int32_t place) {
+    return place >= 0 && place < 2;
+}
 
 // The yellow button is searched in this area around the anchor, whatever the anchor's kind.
 inline constexpr AnchorOffsets kYellowSearchArea{-82, -66, 216, 86};
+
+// Around a yellow-bar hit P: the bar's dark label to its right, and its orange edge below or,
+// failing that, above.
+inline constexpr AnchorOffsets kYellowLabelArea{35, -8, 140, 10};
+inline constexpr AnchorOffsets kYellowEdgeBelow{20, 12, 30, 28};
+inline constexpr AnchorOffsets kYellowEdgeAbove{20, -23, 30, -7};
+
+// The second table piece (template 183) lies this far up and left of the anchor.
+inline constexpr Point kSecondTablePieceOffset{508, 22};
 
 // The rectangle a detector moves its slot onto, around the centre of its template hit; for
 // slots whose rectangle stays fixed, nothing.

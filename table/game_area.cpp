@@ -10,6 +10,7 @@
 #include "platform/input_device.h"
 #include "platform/screen_capture.h"
 #include "platform/window_system.h"
+#include "table/detector_catalog.h"
 #include "table/game_screen.h"
 #include "table/template_cache.h"
 #include "table/tolerance_scope.h"
@@ -40,16 +41,6 @@ constexpr int32_t kContentWidth = 848;
 constexpr int32_t kContentHeight = 600;
 constexpr int32_t kSpareWidth = 5;
 constexpr int32_t kEdgeHomeToContent = 520;
-
-constexpr int32_t kHomeIconTemplate = 988;
-constexpr int32_t kHomeIconTolerance = 25;
-constexpr double kHomeIconMismatchPercent = 15.0;
-constexpr std::array<int32_t, 3> kYellowBarTemplates{998, 997, 996};
-constexpr int32_t kPanelTolerance = 35;
-constexpr int32_t kTableTemplate = 157;
-constexpr int32_t kSecondTableTemplate = 183;
-constexpr Point kSecondTableOffset{508, 22};
-constexpr int32_t kTableTolerance = 25;
 
 int32_t Width(const Rect& r) {
     return r.right - r.left;
@@ -237,12 +228,13 @@ bool GameScreen::SearchPanelAnchor(const Rect& region, int32_t windowWidth) {
 
 bool GameScreen::SearchTableAnchor(const Rect& region) {
     Point hit;
-    if (SearchTemplates(std::array{kTableTemplate}, region, kTableTolerance, hit)) {
+    if (SearchTemplates(std::array{kTablePieceTemplate}, region, kTableAnchorTolerance, hit)) {
         GameSearch.lastMatch = hit;
         anchor_ = hit;
-    } else if (SearchTemplates(std::array{kSecondTableTemplate}, region, kTableTolerance, hit)) {
+    } else if (SearchTemplates(std::array{kSecondTablePieceTemplate}, region, kTableAnchorTolerance,
+                               hit)) {
         GameSearch.lastMatch = hit;
-        anchor_ = {hit.x + kSecondTableOffset.x, hit.y + kSecondTableOffset.y};
+        anchor_ = {hit.x + kSecondTablePieceOffset.x, hit.y + kSecondTablePieceOffset.y};
     } else {
         return false;
     }

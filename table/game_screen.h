@@ -98,9 +98,9 @@ class GameScreen {
     bool SearchTemplates(std::span<const int32_t> templates, const Rect& rect, int32_t tolerance,
                          Point& hit) const;
     // A dialog detector: on a hit the slot's rectangle moves onto the button.
-    char DetectDialogButton(int32_t slot, std::span<const int32_t> templates);
+    char DetectDialogButton(int32_t slot);
     // An action-button detector: the rectangle stays.
-    char DetectFixedElement(int32_t slot, std::span<const int32_t> templates);
+    char DetectFixedElement(int32_t slot);
     // Reads one glyph box with the dark print, then the red one; the first letter, or '.'.
     char ReadCardLetter(const Rect& box, int32_t glyphSet);
 

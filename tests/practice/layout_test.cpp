@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "table/element_layout.h"
 #include "tools/practice-table/element_places.h"
 #include "tools/practice-table/random_scene.h"
-#include "tools/practice-table/table_layout.h"
 
 namespace solvane::practice {
 namespace {
@@ -23,16 +23,16 @@ TEST(LayoutTest, TwoRowLayoutPlacesEverySlot) {
         {21, {434, 409, 522, 442}}, {22, {434, 457, 522, 490}}, {23, {0, 10, 0, 10}},
         {24, {421, 450, 452, 476}}, {25, {0, 10, 0, 10}},
     };
-    const ElementRects rects = ApplyLayout(kAnchor);
+    const ElementRects rects = TwoRowElementRects(kAnchor);
     for (const SlotRectCase& c : cases) {
         EXPECT_EQ(rects[static_cast<size_t>(c.slot)], c.expected) << "slot " << c.slot;
     }
 }
 
 TEST(LayoutTest, SingleRowLayoutMovesOnlyTheActionButtons) {
-    ElementRects rects = ApplyLayout(kAnchor);
+    ElementRects rects = TwoRowElementRects(kAnchor);
     const ElementRects before = rects;
-    ApplySingleRowLayout(rects, kAnchor);
+    PlaceActionButtonsInOneRow(rects, kAnchor);
     EXPECT_EQ(rects[BetButton], (Rect{576, 411, 626, 450}));
     EXPECT_EQ(rects[CallButton], (Rect{501, 410, 550, 450}));
     EXPECT_EQ(rects[CheckButton], (Rect{501, 410, 550, 450}));
@@ -65,10 +65,10 @@ TEST(LayoutTest, DrawnElementsSitInsideTheirSearchAndClickRectangles) {
         const Scene scene = RandomScene(seed);
         const auto anchor = SceneAnchor(scene);
         if (!anchor) continue;
-        ElementRects rects = ApplyLayout(*anchor);
-        if (IsSingleRow(scene)) ApplySingleRowLayout(rects, *anchor);
+        ElementRects rects = TwoRowElementRects(*anchor);
+        if (IsSingleRow(scene)) PlaceActionButtonsInOneRow(rects, *anchor);
         rects[YellowButton] = kYellowSearchArea.At(*anchor);
-        for (int32_t slot = 0; slot < kElementCount; ++slot) {
+        for (int32_t slot = 0; slot < kTableStateLength; ++slot) {
             const auto place = PlaceOf(scene, slot);
             if (!place) continue;
             const Rect t = TemplateRect(place->templateId, place->centre);

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "table/element_layout.h"
 #include "tools/practice-table/element_places.h"
 #include "tools/practice-table/pixel_font.h"
-#include "tools/practice-table/table_layout.h"
 #include "tools/practice-table/template_catalog.h"
 
 namespace solvane::practice {

@@ -1,7 +1,8 @@
 #include "tools/practice-table/scene_art.h"
 
+#include "table/detector_catalog.h"
+#include "table/element_layout.h"
 #include "tools/practice-table/card_glyphs.h"
-#include "tools/practice-table/table_layout.h"
 
 namespace solvane::practice {
 
@@ -12,7 +13,7 @@ constexpr Bgr kCardEdge = RgbColour(150, 150, 156);
 constexpr Bgr kPlaceMark = RgbColour(18, 104, 54);
 
 Bgr InkFor(char suit) {
-    const ColorRef ink = (suit == 'h' || suit == 'd') ? kRedInk : kDarkInk;
+    const ColorRef ink = (suit == 'h' || suit == 'd') ? kCardRedInk : kCardDarkInk;
     return BgrOf(ink);
 }
 

@@ -1,6 +1,6 @@
 #include "tools/practice-table/element_places.h"
 
-#include "tools/practice-table/table_layout.h"
+#include "table/element_layout.h"
 #include "tools/practice-table/template_catalog.h"
 
 namespace solvane::practice {
@@ -11,15 +11,18 @@ Point Add(Point a, Point b) {
     return {a.x + b.x, a.y + b.y};
 }
 
-Rect Around(Point centre, AnchorOffsets offsets) {
+// The rectangle a dialog or yellow-button detector moves its slot onto around a hit.
+Rect HitRect(int32_t slot, Point centre) {
+    AnchorOffsets offsets;
+    if (!HitRectOffsets(slot, offsets)) return {centre.x, centre.y, centre.x, centre.y};
     return offsets.At(centre);
 }
 
 // The slot rectangle of an action button in the scene's arrangement.
 Rect ActionSlotRect(const Scene& scene, int32_t slot) {
     const Point anchor = TableAnchor(scene);
-    ElementRects rects = ApplyLayout(anchor);
-    if (IsSingleRow(scene)) ApplySingleRowLayout(rects, anchor);
+    ElementRects rects = TwoRowElementRects(anchor);
+    if (IsSingleRow(scene)) PlaceActionButtonsInOneRow(rects, anchor);
     return rects[static_cast<size_t>(slot)];
 }
 
@@ -141,7 +144,7 @@ std::optional<ElementPlace> PlaceOf(const Scene& scene, int32_t slot) {
         case YesButton:
         case StartGameButton: {
             const Point centre = Add(DialogAnchor(scene), DialogButtonCentre(slot));
-            return ElementPlace{DialogTemplate(slot), centre, Around(centre, HitRectOffsets(slot))};
+            return ElementPlace{DialogTemplate(slot), centre, HitRect(slot, centre)};
         }
         case YellowButton: {
             const Point bar = YellowBarCentre(scene);
@@ -172,7 +175,7 @@ std::optional<Rect> ReaderClickRect(const Scene& scene, int32_t slot) {
     const auto place = PlaceOf(scene, slot);
     if (!place || slot == RowLayoutMarker) return std::nullopt;
     if (slot >= BetButton) return ActionSlotRect(scene, slot);
-    return HitRectOffsets(slot).At(place->centre);
+    return HitRect(slot, place->centre);
 }
 
 int32_t ElementAtPoint(const Scene& scene, Point point) {

@@ -20,7 +20,6 @@ namespace {
 
 // Any handle but the desktop's makes the reader's captures crop from SnapshotBitmap.
 constexpr auto kGameWindow = static_cast<platform::WindowHandle>(1);
-constexpr int32_t kTextTolerance = 25;
 
 // Sets MatchTolerance for one search and puts the previous value back.
 class ToleranceScope {
@@ -65,7 +64,7 @@ int32_t CountIn(const Image& picture, ColorRef colour, AnchorOffsets offsets, Po
 
 // The first yellow-bar template hit in the rectangle, tested; none when it fails.
 std::optional<Point> YellowBarHit(const Image& picture, const TemplateSet& templates, Rect rect) {
-    for (int32_t id : YellowBarTemplates()) {
+    for (int32_t id : kYellowBarTemplates) {
         if (const auto hit = FindIn(picture, templates, id, rect, kPanelTolerance)) {
             if (PassesYellowBarTests(picture, *hit)) return hit;
             return std::nullopt;
@@ -99,10 +98,10 @@ std::optional<AnchorHit> ExpectedAnchor(const Scene& scene, Rect region) {
     }
     if (scene.kind != SceneKind::Table) return std::nullopt;
     const Point anchor = TableAnchor(scene);
-    const Point piece183{anchor.x - kTemplate183AnchorOffset.x,
-                         anchor.y - kTemplate183AnchorOffset.y};
-    if ((!scene.hide157 && Inside(region, TemplateRect(157, anchor))) ||
-        Inside(region, TemplateRect(183, piece183))) {
+    const Point piece183{anchor.x - kSecondTablePieceOffset.x,
+                         anchor.y - kSecondTablePieceOffset.y};
+    if ((!scene.hide157 && Inside(region, TemplateRect(kTablePieceTemplate, anchor))) ||
+        Inside(region, TemplateRect(kSecondTablePieceTemplate, piece183))) {
         return AnchorHit{false, anchor};
     }
     return std::nullopt;
@@ -139,7 +138,7 @@ void CheckAnchors(const Scene& scene, const Image& picture, const TemplateSet& t
         // Phase 7 looks around the last hit: the 157 or 183 centre, or the yellow bar.
         Point last = *anchor;
         if (scene.kind == SceneKind::Table && scene.hide157) {
-            last = {anchor->x - kTemplate183AnchorOffset.x, anchor->y - kTemplate183AnchorOffset.y};
+            last = {anchor->x - kSecondTablePieceOffset.x, anchor->y - kSecondTablePieceOffset.y};
         }
         CheckAnchorRegion(scene, picture, templates, SearchRegion(7, w, h, last), "phase 7",
                           problems);
@@ -147,7 +146,7 @@ void CheckAnchors(const Scene& scene, const Image& picture, const TemplateSet& t
 }
 
 void CheckDetector(const Scene& scene, const Image& picture, const TemplateSet& templates,
-                   const Detector& detector, Rect rect, std::vector<std::string>& problems) {
+                   const ElementDetector& detector, Rect rect, std::vector<std::string>& problems) {
     const auto found = RunDetector(picture, templates, detector, rect);
     const auto place = PlaceOf(scene, detector.slot);
     const std::optional<Point> expected =
@@ -160,16 +159,16 @@ void CheckDetector(const Scene& scene, const Image& picture, const TemplateSet& 
 
 void CheckDetectors(const Scene& scene, const Image& picture, const TemplateSet& templates,
                     Point anchor, std::vector<std::string>& problems) {
-    ElementRects rects = ApplyLayout(anchor);
+    ElementRects rects = TwoRowElementRects(anchor);
     const bool table = scene.kind == SceneKind::Table;
-    for (const Detector& detector : DetectorsInReadOrder()) {
+    for (const ElementDetector& detector : DetectorsInReadOrder()) {
         if (!table && !IsPanelSlot(detector.slot)) continue;
         Rect rect = rects[static_cast<size_t>(detector.slot)];
         if (detector.slot == YellowButton) rect = kYellowSearchArea.At(anchor);
         CheckDetector(scene, picture, templates, detector, rect, problems);
         if (detector.slot == RowLayoutMarker &&
             RunDetector(picture, templates, detector, rect).has_value()) {
-            ApplySingleRowLayout(rects, anchor);
+            PlaceActionButtonsInOneRow(rects, anchor);
         }
     }
 }
@@ -187,9 +186,10 @@ void CheckCards(const Scene& scene, const Image& picture, std::vector<std::strin
 
 // The first character that is not '.' of one read, dark ink first, then red.
 char ReadLetter(TextRecog& recog, Rect box) {
-    for (ColorRef ink : {kDarkInk, kRedInk}) {
-        const std::string text = recog.ReadText(box.left, box.top, box.right, box.bottom, ink,
-                                                kCardPaper, false, kTextTolerance, 1, true);
+    for (ColorRef ink : {kCardDarkInk, kCardRedInk}) {
+        const std::string text =
+            recog.ReadText(box.left, box.top, box.right, box.bottom, ink, kCardPaper, false,
+                           kCardInkTolerance, kCardGlyphGap, true);
         for (char c : text) {
             if (c != '.') return c;
         }
@@ -214,32 +214,35 @@ class SnapshotScope {
 }  // namespace
 
 bool PassesYellowBarTests(const Image& picture, Point p) {
-    int32_t dark = CountIn(picture, kLabelDark, kLabelRect, p, kLabelTolerance);
-    if (dark < kLabelMinPixels)
-        dark = CountIn(picture, kLabelBlack, kLabelRect, p, kLabelTolerance);
-    if (dark < kLabelMinPixels) return false;
-    int32_t orange = CountIn(picture, kOrangeEdge, kOrangeRectBelow, p, kPanelTolerance);
-    if (orange < kOrangeMinPixels) {
-        orange = CountIn(picture, kOrangeEdge, kOrangeRectAbove, p, kPanelTolerance);
+    int32_t dark = CountIn(picture, kYellowLabelGrey, kYellowLabelArea, p, kYellowLabelTolerance);
+    if (dark < kYellowLabelMinPixels) {
+        dark = CountIn(picture, kYellowLabelBlack, kYellowLabelArea, p, kYellowLabelTolerance);
     }
-    return orange >= kOrangeMinPixels;
+    if (dark < kYellowLabelMinPixels) return false;
+    int32_t orange = CountIn(picture, kYellowEdgeOrange, kYellowEdgeBelow, p, kPanelTolerance);
+    if (orange < kYellowEdgeMinPixels) {
+        orange = CountIn(picture, kYellowEdgeOrange, kYellowEdgeAbove, p, kPanelTolerance);
+    }
+    return orange >= kYellowEdgeMinPixels;
 }
 
 std::optional<AnchorHit> SearchAnchor(const Image& picture, const TemplateSet& templates,
                                       Rect region) {
     if (const auto bar = YellowBarHit(picture, templates, region)) return AnchorHit{true, *bar};
-    if (const auto hit = FindIn(picture, templates, 157, region, kTableAnchorTolerance)) {
+    if (const auto hit =
+            FindIn(picture, templates, kTablePieceTemplate, region, kTableAnchorTolerance)) {
         return AnchorHit{false, *hit};
     }
-    if (const auto hit = FindIn(picture, templates, 183, region, kTableAnchorTolerance)) {
-        return AnchorHit{
-            false, {hit->x + kTemplate183AnchorOffset.x, hit->y + kTemplate183AnchorOffset.y}};
+    if (const auto hit =
+            FindIn(picture, templates, kSecondTablePieceTemplate, region, kTableAnchorTolerance)) {
+        return AnchorHit{false,
+                         {hit->x + kSecondTablePieceOffset.x, hit->y + kSecondTablePieceOffset.y}};
     }
     return std::nullopt;
 }
 
 std::optional<Point> RunDetector(const Image& picture, const TemplateSet& templates,
-                                 const Detector& detector, Rect rect) {
+                                 const ElementDetector& detector, Rect rect) {
     if (detector.slot == YellowButton) return YellowBarHit(picture, templates, rect);
     for (int32_t id : detector.templates) {
         if (const auto hit = FindIn(picture, templates, id, rect, detector.tolerance)) return hit;
@@ -248,7 +251,7 @@ std::optional<Point> RunDetector(const Image& picture, const TemplateSet& templa
 }
 
 std::optional<Point> SearchHomeIcon(const Image& picture, const TemplateSet& templates) {
-    const Image* templ = TemplateOf(templates, 988);
+    const Image* templ = TemplateOf(templates, kHomeIconTemplate);
     if (templ == nullptr) return std::nullopt;
     const Rect rect = HomeIconSearchRect(picture.Width());
     Image capture;

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "table/detector_catalog.h"
+#include "table/element_layout.h"
 #include "tools/practice-table/scene.h"
-#include "tools/practice-table/table_layout.h"
 #include "tools/practice-table/template_cuts.h"
 #include "vision/image.h"
 
@@ -31,7 +32,7 @@ bool PassesYellowBarTests(const Image& picture, Point p);
 // One detector in its rectangle: the centre of the first template hit (yellow: that passes
 // the pixel tests), or none.
 std::optional<Point> RunDetector(const Image& picture, const TemplateSet& templates,
-                                 const Detector& detector, Rect rect);
+                                 const ElementDetector& detector, Rect rect);
 
 // The home icon's tolerant search; its centre, or none.
 std::optional<Point> SearchHomeIcon(const Image& picture, const TemplateSet& templates);

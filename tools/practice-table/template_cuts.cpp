@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "table/detector_catalog.h"
+#include "table/element_layout.h"
 #include "tools/practice-table/element_places.h"
 #include "tools/practice-table/scene_art.h"
 #include "tools/practice-table/scene_renderer.h"
-#include "tools/practice-table/table_layout.h"
 #include "tools/practice-table/template_catalog.h"
 #include "vision/capture.h"
 
@@ -106,7 +107,7 @@ TemplateCut CutFor(int32_t templateId) {
     } else if (templateId == 183) {
         const Point anchor = TableAnchor(cut.scene);
         cut.rect = TemplateRect(
-            183, {anchor.x - kTemplate183AnchorOffset.x, anchor.y - kTemplate183AnchorOffset.y});
+            183, {anchor.x - kSecondTablePieceOffset.x, anchor.y - kSecondTablePieceOffset.y});
     } else if (templateId == 988) {
         const Point corner = HomeIconCorner(cut.scene);
         cut.rect = {corner.x, corner.y, corner.x + kHomeIconSize - 1, corner.y + kHomeIconSize - 1};
