@@ -3,7 +3,8 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <memory>
+#include <fstream>
+#include <system_error>
 #include <vector>
 
 namespace solvane {
@@ -12,18 +13,25 @@ namespace {
 
 constexpr size_t kMessageBufferSize = 65536;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
 // Each run starts a fresh log, however many lines the last run left.
 void StartLogOnce() {
     static std::atomic<bool> started{false};
-    if (!started.exchange(true)) std::remove(kDebugLogFileName);
+    if (!started.exchange(true)) {
+        std::error_code ignored;
+        std::filesystem::remove(DebugLogPath(), ignored);
+    }
 }
 
 }  // namespace
+
+const std::filesystem::path& DebugLogPath() {
+    static const std::filesystem::path path = [] {
+        std::error_code error;
+        std::filesystem::path absolute = std::filesystem::absolute(kDebugLogFileName, error);
+        return error ? std::filesystem::path(kDebugLogFileName) : absolute;
+    }();
+    return path;
+}
 
 void DebugLog(const char* format, ...) {
     StartLogOnce();
@@ -34,10 +42,9 @@ void DebugLog(const char* format, ...) {
     std::vsnprintf(message.data(), message.size(), format, args);
     va_end(args);
 
-    const FileHandle file(std::fopen(kDebugLogFileName, "a"));
+    std::ofstream file(DebugLogPath(), std::ios::app);
     if (!file) return;
-    std::fputs(message.data(), file.get());
-    std::fputc('\n', file.get());
+    file << message.data() << '\n';
 }
 
 }  // namespace solvane

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+
+#include "input/debug_log.h"
 
 namespace solvane::testing {
 
@@ -39,6 +42,24 @@ class InFreshFolder : public ::testing::Test {
   private:
     std::filesystem::path folder_;
     std::filesystem::path previous_;
+};
+
+// Fixes the debug log's path in a folder of its own before any test moves the current folder;
+// register it with ::testing::AddGlobalTestEnvironment in each program that reads the log.
+class DebugLogFolder : public ::testing::Environment {
+  public:
+    explicit DebugLogFolder(std::string name) : name_(std::move(name)) {}
+    void SetUp() override {
+        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name_;
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        DebugLogPath();
+        std::filesystem::current_path(previous);
+    }
+
+  private:
+    std::string name_;
 };
 
 }  // namespace solvane::testing

@@ -45,9 +45,12 @@ int NumberInLine(const std::string& line) {
     return at == std::string::npos ? -1 : std::stoi(line.substr(at + 10));
 }
 
+const ::testing::Environment* const kLogFolder =
+    ::testing::AddGlobalTestEnvironment(new testing::DebugLogFolder("solvane_text_tests_log"));
+
 class CaptureGlyphTest : public testing::InFreshFolder {
   protected:
-    std::string Log() const { return ReadText(kDebugLogFileName); }
+    std::string Log() const { return ReadText(DebugLogPath()); }
     TextRecog recog;
 };
 
