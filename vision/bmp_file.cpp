@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <new>
 
 namespace solvane {
 
@@ -11,9 +12,12 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kCompressionNone = 0;
 constexpr uint32_t kCompressionBitfields = 3;
+// The most pixel bytes a decoded picture may hold: far below Image's own limit, so that the
+// 32-bit program can always find room for the file and the picture together.
+constexpr int64_t kMaxPixelBytes = int64_t{64} << 20;
 // Whole files beyond this are refused before reading: the largest allowed picture at 32 bits
 // plus generous room for headers.
-constexpr int64_t kMaxFileBytes = Image::kMaxPixelBytes / 3 * 4 + (int64_t{1} << 16);
+constexpr int64_t kMaxFileBytes = kMaxPixelBytes / 3 * 4 + (int64_t{1} << 16);
 
 uint16_t ReadU16(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
@@ -76,7 +80,8 @@ BmpReadResult DecodeBmp(std::span<const uint8_t> bytes) {
     } else if (compression != kCompressionNone) {
         return Refuse("unsupported BMP compression " + std::to_string(compression));
     }
-    if (!Image::SizeAllowed(width, height))
+    if (!Image::SizeAllowed(width, height) ||
+        int64_t{Image::StrideFor(static_cast<int32_t>(width))} * height > kMaxPixelBytes)
         return Refuse("BMP size " + std::to_string(width) + " x " + std::to_string(height) +
                       " out of range");
 
@@ -89,7 +94,13 @@ BmpReadResult DecodeBmp(std::span<const uint8_t> bytes) {
     if (needed > static_cast<int64_t>(bytes.size() - pixelOffset))
         return Refuse("truncated BMP pixel data");
 
-    Image image(static_cast<int32_t>(width), static_cast<int32_t>(height));
+    Image image;
+    try {
+        image = Image(static_cast<int32_t>(width), static_cast<int32_t>(height));
+    } catch (const std::bad_alloc&) {
+        return Refuse("not enough memory for a BMP of " + std::to_string(width) + " x " +
+                      std::to_string(height));
+    }
     for (int64_t fileRow = 0; fileRow < height; ++fileRow) {
         const uint8_t* src = bytes.data() + pixelOffset + fileRow * rowBytes;
         const int64_t y = topDown ? fileRow : height - 1 - fileRow;
@@ -111,7 +122,12 @@ BmpReadResult ReadBmpFile(const std::filesystem::path& path) {
     const std::streamoff length = in.tellg();
     if (length < 0) return Refuse("cannot read " + path.string());
     if (length > kMaxFileBytes) return Refuse("file too large: " + path.string());
-    std::vector<uint8_t> bytes(static_cast<size_t>(length));
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<size_t>(length));
+    } catch (const std::bad_alloc&) {
+        return Refuse("not enough memory to read " + path.string());
+    }
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), length))
         return Refuse("cannot read " + path.string());

@@ -24,11 +24,13 @@ struct BmpWriteResult {
 };
 
 // Decodes a BMP held in memory: 24 or 32 bits per pixel, bottom-up or top-down rows. Refuses
-// palette pictures, compression, truncated data and sizes beyond Image::SizeAllowed, checking
-// every declared size against the data before allocating anything.
+// palette pictures, compression, truncated data, sizes beyond Image::SizeAllowed and pictures of
+// more than 64 MiB of pixels, checking every declared size against the data before allocating
+// anything; running out of memory is an error too.
 BmpReadResult DecodeBmp(std::span<const uint8_t> bytes);
 
-// Reads and decodes a BMP file; a missing, unreadable or oversized file is an error.
+// Reads and decodes a BMP file; a missing, unreadable or oversized file is an error, found before
+// the file is read.
 BmpReadResult ReadBmpFile(const std::filesystem::path& path);
 
 // The bytes of a 24-bit bottom-up BMP file of the image; nothing for an empty image.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -135,6 +136,44 @@ TEST(BmpDecode, RefusesEveryTruncation) {
         EXPECT_FALSE(DecodeBmp({good.data(), length}).Ok());
     }
     EXPECT_TRUE(DecodeBmp({good.data(), good.size() - lastPad}).Ok());
+}
+
+// The reader holds at most 64 MiB of pixels, which a 32-bit process can always find room for:
+// a larger declared picture is refused before anything is allocated or read.
+TEST(BmpDecode, RefusesPicturesBeyondWhatTheReaderHolds) {
+    const struct {
+        int32_t width;
+        int32_t height;
+        const char* error;
+    } cases[] = {
+        {4096, 4096, "truncated"},     // 48 MiB of pixels: allowed, but the data is missing
+        {4096, 5461, "truncated"},     // just under 64 MiB
+        {4096, 5462, "out of range"},  // just over
+        {4800, 4800, "out of range"}, {16384, 16384, "out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        std::vector<uint8_t> header = HandBuiltBmp(Gradient(1, 1), 24, false);
+        PutU32At(header, 18, static_cast<uint32_t>(c.width));
+        PutU32At(header, 22, static_cast<uint32_t>(c.height));
+        const BmpReadResult read = DecodeBmp(header);
+        EXPECT_FALSE(read.Ok());
+        EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    }
+}
+
+TEST(BmpFile, RefusesAFileLargerThanThePicturesItCouldHold) {
+    const std::filesystem::path path = ::testing::TempDir() + "oversized.bmp";
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << "BM";
+    }
+    // Extending a file writes no data: the test itself needs neither the disk nor the memory.
+    std::filesystem::resize_file(path, 100'000'000);
+    const BmpReadResult read = ReadBmpFile(path);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(read.Ok());
+    EXPECT_NE(read.error.find("too large"), std::string::npos) << read.error;
 }
 
 TEST(BmpFile, RoundTripsThroughAFile) {
