@@ -51,6 +51,7 @@ class DebugLogFolder : public ::testing::Environment {
     explicit DebugLogFolder(std::string name) : name_(std::move(name)) {}
     void SetUp() override {
         const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name_;
+        std::filesystem::remove_all(folder);  // no log left by an earlier run
         std::filesystem::create_directories(folder);
         const std::filesystem::path previous = std::filesystem::current_path();
         std::filesystem::current_path(folder);
