@@ -114,6 +114,25 @@ TEST_F(CaptureGlyphTest, ReadTextInCaptureModeSavesOnlyGlyphsThatAreNotExactlyKn
     EXPECT_EQ(Lines(Log()).size(), linesBefore + 3);
 }
 
+// Trimming looks for ink in rows 0 to bottom - top - 1 only. A glyph whose only ink lies in the
+// rectangle's bottom row is still cut out at its columns, but the trim finds no row, and the
+// crop is the single row above the picture, outside it and therefore black: all of it ink.
+// One row more below, the trim sees the ink row and crops it.
+TEST_F(CaptureGlyphTest, TrimNeverLooksAtTheRectanglesBottomRow) {
+    SnapshotBitmap = testing::Filled(40, 20, kWhite);
+    testing::Paint(SnapshotBitmap, PictureOf({".###."}, kRedInk), 5, 10);
+    recog.Init(platform::WindowHandle{9}, 0, 0, GLYPHSET_RANK);
+
+    const std::size_t linesBefore = Lines(Log()).size();
+    EXPECT_EQ(recog.ReadText(0, 0, 39, 10, kRedInk, kWhite, true, 25, 1, true), ".");
+    EXPECT_EQ(recog.ReadText(0, 0, 39, 11, kRedInk, kWhite, true, 25, 1, true), ".");
+    SnapshotBitmap = Image();
+    const std::vector<std::string> lines = Lines(Log());
+    ASSERT_EQ(lines.size(), linesBefore + 2);
+    EXPECT_TRUE(lines[linesBefore].ends_with(" ; ,0,5,0,-1")) << lines[linesBefore];
+    EXPECT_TRUE(lines[linesBefore + 1].ends_with(" ; ,1,3,1,0,-1")) << lines[linesBefore + 1];
+}
+
 TEST(CaptureFilePrefix, CutsTheProgramPathBeforeItsLastCapitalR) {
     const std::string sep(1, static_cast<char>(std::filesystem::path::preferred_separator));
     const struct {
