@@ -41,15 +41,15 @@ void Engine::RankOnlyValues(ValueList& out) const {
 void Engine::EvaluateSuited(HandRecord& record) const {
     ValueList values;
     SuitedValues(values);
-    record = MakeHandRecord(values);
-    EvaluateHand(record, values[0], values[1]);
+    record = HandRecord{};
+    EvaluateValues(record, values, values[0], values[1]);
 }
 
 void Engine::EvaluateRanks(HandRecord& record) const {
     ValueList values;
     RankOnlyValues(values);
-    record = MakeHandRecord(values);
-    EvaluateHand(record, values[0], values[1]);
+    record = HandRecord{};
+    EvaluateValues(record, values, values[0], values[1]);
 }
 
 void Engine::SortValues(int32_t* values, int count) {

@@ -60,6 +60,9 @@ class Engine {
 
     // Classifies slots 7..13 and writes slots 0..6. Slots 7..13 are left unspecified.
     void EvaluateHand(HandRecord& record, int32_t hole0, int32_t hole1) const;
+    // The same as putting `values` into slots 7..13 and calling EvaluateHand.
+    void EvaluateValues(HandRecord& record, const ValueList& values, int32_t hole0,
+                        int32_t hole1) const;
     // Ascending selection sort in place; first found wins on ties.
     static void SortValues(int32_t* values, int count);
     void EvaluateSuited(HandRecord& record) const;

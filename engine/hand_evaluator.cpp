@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -61,7 +62,6 @@ constexpr std::array<SlotInfo, 500> MakeSlotInfo() {
     return info;
 }
 
-constexpr auto kStraightTop = MakeStraightTops();
 constexpr auto kTopRanks = MakeTopRanks();
 constexpr auto kSlotInfo = MakeSlotInfo();
 
@@ -96,7 +96,7 @@ bool EvaluateFlushFast(HandRecord& r, int suit, uint32_t count, uint32_t mask, i
                        int32_t hole1) {
     if (static_cast<uint32_t>(std::popcount(mask)) != count) return false;
     const int32_t base = suit * 100;
-    if (const int32_t top = kStraightTop[mask]) {
+    if (const int32_t top = kStraightTopOfRanks[mask]) {
         if (top == 5) {
             Write(r, StraightFlush, 0, base + 5);
             return true;
@@ -114,7 +114,7 @@ bool EvaluateFlushFast(HandRecord& r, int suit, uint32_t count, uint32_t mask, i
 
 void EvaluateGroups(HandRecord& r, uint32_t present, uint32_t pairs, uint32_t trips,
                     uint32_t quads) {
-    if (const int32_t top = kStraightTop[present]) {
+    if (const int32_t top = kStraightTopOfRanks[present]) {
         Write(r, Straight, 0, top);
     } else if (quads) {
         const int32_t q = HighestRank(quads);
@@ -145,20 +145,28 @@ void EvaluateGroups(HandRecord& r, uint32_t present, uint32_t pairs, uint32_t tr
 
 }  // namespace
 
+constexpr std::array<uint8_t, kMaskCount> kStraightTopOfRanks = MakeStraightTops();
+
 uint32_t RankBitOfValue(int32_t value) {
     return InfoOf(value).rankBit;
 }
 
-int StraightTopOfRanks(uint32_t rankMask) {
-    return kStraightTop[rankMask & (kMaskCount - 1)];
+void Engine::EvaluateHand(HandRecord& record, int32_t hole0, int32_t hole1) const {
+    ValueList values;
+    std::copy(record.begin() + hand_slot::kFirstCard, record.end(), values.begin());
+    EvaluateValues(record, values, hole0, hole1);
 }
 
-void Engine::EvaluateHand(HandRecord& record, int32_t hole0, int32_t hole1) const {
+void Engine::EvaluateValues(HandRecord& record, const ValueList& values, int32_t hole0,
+                            int32_t hole1) const {
+    for (size_t i = 0; i < values.size(); ++i) record[hand_slot::kFirstCard + i] = values[i];
+    // Folding from `values` rather than from the record's just-written slots keeps the loads
+    // from waiting on those stores.
     uint32_t suitCounts = 0;  // one nibble per suit number 0..4; seven cards never overflow it
     uint64_t suitRanks = 0;   // four 16-bit lanes of rank bits, suits 1..4
     uint32_t present = 0, pairs = 0, trips = 0, quads = 0;
-    for (int i = hand_slot::kFirstCard; i < hand_slot::kFirstCard + hand_slot::kCardCount; ++i) {
-        const SlotInfo info = InfoOf(record[static_cast<size_t>(i)]);
+    for (const int32_t value : values) {
+        const SlotInfo info = InfoOf(value);
         const uint32_t bit = info.rankBit;
         suitCounts += info.suitCountBit;
         suitRanks |= info.suitRankBit;

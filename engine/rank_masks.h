@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace solvane {
@@ -10,7 +11,16 @@ namespace solvane {
 // The rank bit of a slot value; 0 for placeholders, rank-less cards and non-cards.
 uint32_t RankBitOfValue(int32_t value);
 
-// Top rank of the highest five-rank run in the set, 5 for A-2-3-4-5, 0 when there is none.
-int StraightTopOfRanks(uint32_t rankMask);
+// For every rank set: the top rank of its highest five-rank run, 5 for A-2-3-4-5, 0 for none.
+extern const std::array<uint8_t, 8192> kStraightTopOfRanks;
+
+inline int StraightTopOfRanks(uint32_t rankMask) {
+    return kStraightTopOfRanks[rankMask & 0x1FFF];
+}
+
+// The bit of a rank number 2..14.
+constexpr uint32_t RankBit(int rank) {
+    return 1u << (rank - 2);
+}
 
 }  // namespace solvane

@@ -26,9 +26,9 @@ bool Engine::HasStraightDraw() const {
     RankOnlyValues(values);
     int completing = 0;
     for (int r = 2; r <= 14; ++r) {
-        record = MakeHandRecord(values);
-        record[static_cast<size_t>(slot)] = r + madeUpSuit;
-        EvaluateHand(record, values[0], values[1]);
+        ValueList withNext = values;
+        withNext[static_cast<size_t>(slot - hand_slot::kFirstCard)] = r + madeUpSuit;
+        EvaluateValues(record, withNext, values[0], values[1]);
         completing += record[0] == Straight;
     }
     return completing >= 2;
@@ -51,8 +51,7 @@ int Engine::StraightStanding() const {
     uint32_t higherTops = 0;  // one bit per top rank
     for (int r1 = 2; r1 <= 14; ++r1) {
         for (int r2 = 2; r2 <= 14; ++r2) {
-            const int top =
-                StraightTopOfRanks(board | RankBitOfValue(r1 + 100) | RankBitOfValue(r2 + 200));
+            const int top = StraightTopOfRanks(board | RankBit(r1) | RankBit(r2));
             if (top > mine) higherTops |= 1u << top;
         }
     }
