@@ -11,6 +11,7 @@
 #include "table/template_cache.h"
 #include "table/tolerance_scope.h"
 #include "vision/capture.h"
+#include "vision/template_search.h"
 #include "vision/window_search.h"
 
 namespace solvane {
@@ -41,10 +42,13 @@ bool PassesYellowBarTests(platform::WindowHandle window, Point p) {
 
 bool GameScreen::SearchTemplates(std::span<const int32_t> templates, const Rect& rect,
                                  int32_t tolerance, Point& hit) const {
+    // What FindBitmapInWindow does for each template, with the rectangle cropped once.
+    const Image& region = regions_.Crop(gameWindow_, rect);
     const ToleranceScope scope(tolerance);
     for (const int32_t id : templates) {
-        if (FindBitmapInWindow(gameWindow_, CachedTemplate(id), hit, rect.left, rect.top,
-                               rect.right, rect.bottom, false, false)) {
+        Point found;
+        if (FindBitmapExact(region, CachedTemplate(id), found)) {
+            hit = {found.x + rect.left, found.y + rect.top};
             return true;
         }
     }
@@ -130,6 +134,7 @@ TableState GameScreen::ReadElements() {
     if (BlankTableState.size() != static_cast<std::size_t>(kTableStateLength)) {
         BuildBlankTableState();
     }
+    const SnapshotRegions::Scope keepCrops(regions_);
     TableState& state = LastTableState;
     state = BlankTableState;
     if (Settings.MissingPlayer) SetSlot(state, StartGameButton, DetectStartGameButton());

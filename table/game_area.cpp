@@ -118,6 +118,7 @@ bool GameScreen::FindGameArea() {
     const int32_t h = Height(window);
     const Rect region = SearchRegion(phase, w, h, GameSearch.lastMatch);
     CaptureGameWindow();
+    const SnapshotRegions::Scope keepCrops(regions_);
     SearchHomeIcon(w);
     if (SearchPanelAnchor(region, w) || SearchTableAnchor(region)) {
         GameSearch.areaFound = true;

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "table/element_layout.h"
 #include "table/game_search_state.h"
+#include "table/snapshot_regions.h"
 #include "table/table_state.h"
 #include "vision/text_recog.h"
 
@@ -121,6 +122,8 @@ class GameScreen {
     TextRecog textRecog_;
     Point anchor_;
     ElementRects rects_{};
+    // Crops of the snapshot shared by the searches of one pass or read.
+    mutable SnapshotRegions regions_;
 };
 
 // The two pixel tests of a yellow-bar hit P in the window's snapshot: at least 50 dark-label
