@@ -198,9 +198,9 @@ void GameScreen::CaptureGameWindow() {
     const platform::ScreenCapture* capture = platform::Current().capture;
     Rect r;
     if (windows == nullptr || capture == nullptr || !windows->WindowRect(gameWindow_, r)) return;
-    // The window rectangle's right and bottom lie outside it; captures include theirs.
-    CaptureRect(capture->DesktopWindow(), r.left, r.top, r.right - 1, r.bottom - 1, SnapshotBitmap,
-                false);
+    // Inclusive, as every capture: the snapshot also holds the screen's column and row just past
+    // the window's right and bottom edges, which searches reaching w or h may look at.
+    CaptureRect(capture->DesktopWindow(), r.left, r.top, r.right, r.bottom, SnapshotBitmap, false);
 }
 
 void GameScreen::SearchHomeIcon(int32_t windowWidth) {
