@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# solvane-cli play end to end: AutoPlay runs clean on two deals, its frames and its verdict can be
+# relied on, and a reader with wrong templates is caught.
+# Arguments: the solvane-cli executable and the source folder (for the templates).
+set -u
+cli=$1
+source_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$source_dir" || exit 1
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+summary_of() { grep '^summary: ' "$1"; }
+
+# Two deals played to 30 decisions: exit 0, every decision made, nothing misread or misplaced.
+for seed in 1 2; do
+    out="$work/seed$seed.txt"
+    "$cli" play --seed "$seed" --decisions 30 >"$out" 2>"$work/err"
+    status=$?
+    [ $status = 0 ] || fail "seed $seed: exit status $status: $(tail -3 "$out") $(cat "$work/err")"
+    summary=$(summary_of "$out")
+    case "$summary" in
+        "summary: 30 decisions made, "*", 0 misreads, 0 advice mismatches, 0 clicks outside their element;"*) ;;
+        *) fail "seed $seed: summary '$summary'" ;;
+    esac
+    grep -q "MISREAD\|MISMATCH\|OUTSIDE" "$out" && fail "seed $seed: a step was flagged: $(grep -m1 "MISREAD\|MISMATCH\|OUTSIDE" "$out")"
+    [ "$(grep -c '^step [0-9]' "$out")" -ge 30 ] || fail "seed $seed: fewer than 30 step lines"
+done
+cmp -s "$work/seed1.txt" "$work/seed2.txt" && fail "seeds 1 and 2 played the same game"
+
+# The same seed plays the same game, and --frames keeps one picture per step.
+"$cli" play --seed 1 --decisions 30 --frames "$work/frames" >"$work/again.txt" 2>&1
+cmp -s "$work/seed1.txt" "$work/again.txt" || fail "seed 1 played differently the second time"
+steps=$(grep -c '^step [0-9]' "$work/again.txt")
+[ "$(find "$work/frames" -name 'step-*.bmp' | wc -l)" = "$steps" ] || fail "want $steps frames"
+[ -s "$work/frames/step-001.bmp" ] || fail "no first frame"
+
+# A reader whose Bet templates show Fold cannot see Bet: the misread is caught and fails the run.
+mkdir "$work/res"
+cp res/bitmaps/*.bmp "$work/res/"
+for id in 173 174 175 176; do cp res/bitmaps/167.bmp "$work/res/$id.bmp"; done
+"$cli" play --seed 1 --decisions 30 --res "$work/res" >"$work/blind.txt" 2>&1
+status=$?
+[ $status = 1 ] || fail "wrong templates: exit status $status, want 1"
+grep -q "MISREAD" "$work/blind.txt" || fail "wrong templates: no step flagged MISREAD"
+case "$(summary_of "$work/blind.txt")" in
+    *", 0 misreads,"*) fail "wrong templates: the summary counts no misread" ;;
+esac
+
+# Malformed arguments: exit 2 with one line on standard error.
+for args in "--seed x" "--decisions 0" "--frames" "--ini $work/missing.ini" "extra"; do
+    # shellcheck disable=SC2086
+    "$cli" play $args >/dev/null 2>"$work/err"
+    status=$?
+    [ $status = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] || fail "play $args: status $status, stderr '$(cat "$work/err")'"
+done
+
+[ $failures = 0 ] && echo "all solvane-cli play checks passed"
+exit $((failures > 0))
