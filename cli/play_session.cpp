@@ -17,9 +17,17 @@ namespace {
 constexpr uint32_t kStepPerSpeedMs = 301;
 constexpr uint32_t kMonitorIntervalMs = 500;
 constexpr int32_t kMaxSearchPasses = 7;
-// The worker poll of the step wait, and how long we let a worker run in real time at most.
+// The first poll of the step wait for the worker; and how long, in real time, a worker may run.
 constexpr uint32_t kWorkerPollMs = 20;
-constexpr int32_t kWorkerPollLimit = 2000;
+constexpr int32_t kWorkerWaitLimitMs = 2000;
+
+// Lets a worker the engine started finish, in real time: the simulated clock does not move, so
+// that a run stays the same whatever the threads do.
+void WaitForWorker() {
+    for (int32_t i = 0; i < kWorkerWaitLimitMs && EngineBusy.load(std::memory_order_acquire); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 void ResetReaderState() {
     ResetGameSearch();
@@ -51,9 +59,7 @@ PlaySession::PlaySession(uint64_t seed, const SettingsValues& settings,
 PlaySession::~PlaySession() {
     autoPlayOn = false;
     // A worker must not outlive the services it might read.
-    for (int32_t i = 0; i < kWorkerPollLimit && EngineBusy.load(std::memory_order_acquire); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    WaitForWorker();
     SnapshotBitmap = Image{};
 }
 
@@ -111,11 +117,8 @@ PlayStep PlaySession::Step() {
 }
 
 void PlaySession::FinishWorkerStep() {
-    platform::FakeSystem& system = desktop_.System();
-    for (int32_t i = 0; i < kWorkerPollLimit && EngineBusy.load(std::memory_order_acquire); ++i) {
-        system.clock.Advance(kWorkerPollMs);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    desktop_.System().clock.Advance(kWorkerPollMs);
+    WaitForWorker();
     if (EngineBusy.load(std::memory_order_acquire)) return;
     screen_.ReadTable();
     if (EngineClickPoint.Load().IsValid() && autoPlayOn) {
@@ -128,7 +131,11 @@ void PlaySession::Judge(PlayStep& step) {
     const practice::Scene& scene = step.seen;
     const TableTruth natural = ExpectedReading(scene, Settings, NaturalAnchorKind(scene));
     step.truthState = natural.state;
-    if (!step.autoPlayStopped) step.truthAdvice = AdviceOnTruth(truthEngine_, natural);
+    if (!step.autoPlayStopped) {
+        step.truthAdvice = AdviceOnTruth(truthEngine_, natural);
+        // Its worker shares the busy flag with the player's engine.
+        WaitForWorker();
+    }
 
     // A table that shows the yellow button may be read around the yellow bar instead.
     const bool kindAllowed =
