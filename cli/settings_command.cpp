@@ -39,13 +39,10 @@ void PrintSettings(const SettingsValues& s) {
 // The settings as loaded from the file, through the file-backed profile for this one read.
 SettingsValues LoadFrom(const std::string& iniPath) {
     settings::IniProfileFile profile;
-    const platform::Services saved = platform::Current();
-    platform::Services services = saved;
+    platform::Services services = platform::Current();
     services.profile = &profile;
-    platform::InstallServices(services);
-    const SettingsValues values = ReadSettings(CConfig(iniPath));
-    platform::InstallServices(saved);
-    return values;
+    const platform::ServicesScope scope(services);
+    return ReadSettings(CConfig(iniPath));
 }
 
 int RunSettings(const Args& args) {

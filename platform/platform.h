@@ -37,4 +37,19 @@ struct Services {
 Services& Current();
 void InstallServices(const Services& services);
 
+// Installs a set of services for its lifetime and puts the previous set back afterwards, also
+// when the scope is left by an exception.
+class ServicesScope {
+  public:
+    explicit ServicesScope(const Services& services) : saved_(Current()) {
+        InstallServices(services);
+    }
+    ~ServicesScope() { InstallServices(saved_); }
+    ServicesScope(const ServicesScope&) = delete;
+    ServicesScope& operator=(const ServicesScope&) = delete;
+
+  private:
+    Services saved_;
+};
+
 }  // namespace solvane::platform

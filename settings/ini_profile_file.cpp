@@ -1,7 +1,9 @@
 #include "settings/ini_profile_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "settings/ini_document.h"
@@ -16,15 +18,18 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-// The file's bytes; a missing or unreadable file reads as empty, like a file with no sections.
-std::string ReadFileBytes(const std::string& path) {
+// The file's bytes; a missing file reads as empty, like a file with no sections. A file that exists
+// but cannot be read gives nothing, so that no write replaces contents it never saw.
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    errno = 0;
     const FileHandle file(std::fopen(path.c_str(), "rb"));
-    if (!file) return {};
+    if (!file) return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
     std::string bytes;
     char chunk[4096];
     size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.append(chunk, got);
-    return std::ferror(file.get()) ? std::string() : bytes;
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
 }
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {
@@ -41,7 +46,7 @@ IniProfileFile::IniProfileFile(std::string executablePath)
 
 int32_t IniProfileFile::GetInt(const std::string& path, const std::string& section,
                                const std::string& key, int32_t defaultValue) {
-    const IniDocument document = IniDocument::Parse(ReadFileBytes(path));
+    const IniDocument document = IniDocument::Parse(ReadFileBytes(path).value_or(std::string()));
     const IniKey* found = document.Find(section, key);
     if (!found || !found->value) return defaultValue;
     // The system reads integers through a 30-character buffer, so only that much of a long value
@@ -53,7 +58,7 @@ int32_t IniProfileFile::GetInt(const std::string& path, const std::string& secti
 
 std::string IniProfileFile::GetString(const std::string& path, const std::string& section,
                                       const std::string& key, const std::string& defaultValue) {
-    const IniDocument document = IniDocument::Parse(ReadFileBytes(path));
+    const IniDocument document = IniDocument::Parse(ReadFileBytes(path).value_or(std::string()));
     const IniKey* found = document.Find(section, key);
     const std::string_view value = (found && found->value) ? std::string_view(*found->value)
                                                            : TrimDefaultValue(defaultValue.c_str());
@@ -62,7 +67,9 @@ std::string IniProfileFile::GetString(const std::string& path, const std::string
 
 bool IniProfileFile::WriteString(const std::string& path, const std::string& section,
                                  const std::string& key, const std::string& value) {
-    IniDocument document = IniDocument::Parse(ReadFileBytes(path));
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) return false;
+    IniDocument document = IniDocument::Parse(*bytes);
     if (!document.Set(section, key, value)) return true;
     return WriteFileBytes(path, document.Serialize());
 }

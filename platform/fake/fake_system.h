@@ -35,18 +35,4 @@ struct FakeSystem {
     FakeDrawing drawing;
 };
 
-// Installs a set of services for its lifetime and puts the previous set back afterwards.
-class ServicesScope {
-  public:
-    explicit ServicesScope(const Services& services) : saved_(Current()) {
-        InstallServices(services);
-    }
-    ~ServicesScope() { InstallServices(saved_); }
-    ServicesScope(const ServicesScope&) = delete;
-    ServicesScope& operator=(const ServicesScope&) = delete;
-
-  private:
-    Services saved_;
-};
-
 }  // namespace solvane::platform

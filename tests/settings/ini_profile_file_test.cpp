@@ -68,5 +68,15 @@ TEST_F(IniProfileFileTest, WriteIntoAMissingFolderFails) {
     EXPECT_EQ(profile.GetInt(path, "A", "k", 9), 9);
 }
 
+TEST_F(IniProfileFileTest, APathThatCannotBeReadGivesDefaultsAndTakesNoWrite) {
+    // A folder where the file should be: it exists but reads fail, as an unreadable file would.
+    std::filesystem::create_directory(IniPath());
+    IniProfileFile profile;
+    EXPECT_EQ(profile.GetInt(IniPathText(), "A", "k", 9), 9);
+    EXPECT_EQ(profile.GetString(IniPathText(), "A", "k", "d"), "d");
+    EXPECT_FALSE(profile.WriteString(IniPathText(), "A", "k", "1"));
+    EXPECT_TRUE(std::filesystem::is_directory(IniPath()));
+}
+
 }  // namespace
 }  // namespace solvane::settings

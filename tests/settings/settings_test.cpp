@@ -136,10 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](SettingsValues& s) { s.SoundFile = ""; }},
         LoadCase{"keys in the wrong section not found", "[GENERAL]\nPlaySpeed:=3\n",
                  [](SettingsValues&) {}},
-        LoadCase{
-            "a long sound path taken whole",
-            "[SOUND]\nSoundFile:=C:\\" + std::string(40000, 's') + ".wav\n",
-            [](SettingsValues& s) { s.SoundFile = "C:\\" + std::string(40000, 's') + ".wav"; }},
+        LoadCase{"a long sound path cut to the read buffer, never overrun",
+                 "[SOUND]\nSoundFile:=C:\\" + std::string(40000, 's') + ".wav\n",
+                 [](SettingsValues& s) { s.SoundFile = "C:\\" + std::string(32763, 's'); }},
         LoadCase{"garbage gives defaults", std::string("\xff\xfe\0\x01[[[=\n]]]\n", 12),
                  [](SettingsValues&) {}}));
 
