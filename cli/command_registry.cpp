@@ -11,9 +11,13 @@ std::vector<Command>& Registry() {
 }
 }  // namespace
 
-const std::vector<Command>& Commands() { return Registry(); }
+const std::vector<Command>& Commands() {
+    return Registry();
+}
 
-CommandRegistration::CommandRegistration(Command command) { Registry().push_back(command); }
+CommandRegistration::CommandRegistration(Command command) {
+    Registry().push_back(command);
+}
 
 int Fail(std::string_view message) {
     std::fprintf(stderr, "solvane-cli: %.*s\n", static_cast<int>(message.size()), message.data());

@@ -89,7 +89,8 @@ int RunEval(const Args& args) {
     return 0;
 }
 
-const CommandRegistration kRegistration{{"eval", &RunEval, "eval [C0 C1 C2 C3 C4 C5 C6]   (no cards: one hand per line on stdin)"}};
+const CommandRegistration kRegistration{
+    {"eval", &RunEval, "eval [C0 C1 C2 C3 C4 C5 C6]   (no cards: one hand per line on stdin)"}};
 }  // namespace
 
 }  // namespace solvane::cli

@@ -8,12 +8,11 @@
 #include <system_error>
 
 #include "cli/card_tokens.h"
+#include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/play_session.h"
 #include "platform/fake/directory_resources.h"
 #include "platform/platform.h"
-#include "settings/config.h"
-#include "settings/ini_profile_file.h"
 #include "settings/settings.h"
 #include "tools/practice-table/scene.h"
 #include "vision/bmp_file.h"
@@ -72,28 +71,6 @@ std::string ParseRequest(const Args& args, PlayRequest& request) {
         } else {
             request.resources = std::string(value);
         }
-    }
-    return {};
-}
-
-// The settings of the file through the file-backed profile.
-SettingsValues LoadSettingsFrom(const std::string& iniPath) {
-    settings::IniProfileFile profile;
-    platform::Services services = platform::Current();
-    services.profile = &profile;
-    const platform::ServicesScope scope(services);
-    return ReadSettings(CConfig(iniPath));
-}
-
-// The template folder res/bitmaps of the current folder or the nearest folder above it.
-std::filesystem::path FindTemplateFolder() {
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::current_path(error);
-    while (!error && !folder.empty()) {
-        const std::filesystem::path candidate = folder / "res" / "bitmaps";
-        if (std::filesystem::exists(candidate / "157.bmp", error)) return candidate;
-        if (folder == folder.parent_path()) break;
-        folder = folder.parent_path();
     }
     return {};
 }

@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "platform/platform.h"
-#include "settings/ini_profile_file.h"
 #include "settings/settings.h"
 
 namespace solvane::cli {
@@ -36,15 +36,6 @@ void PrintSettings(const SettingsValues& s) {
     PrintFlag("MissingPlayer", s.MissingPlayer);
 }
 
-// The settings as loaded from the file, through the file-backed profile for this one read.
-SettingsValues LoadFrom(const std::string& iniPath) {
-    settings::IniProfileFile profile;
-    platform::Services services = platform::Current();
-    services.profile = &profile;
-    const platform::ServicesScope scope(services);
-    return ReadSettings(CConfig(iniPath));
-}
-
 int RunSettings(const Args& args) {
     if (args.empty()) {
         PrintSettings(SettingsValues{});
@@ -52,7 +43,7 @@ int RunSettings(const Args& args) {
     }
     if (args.size() != 2 || args[0] != "--ini") return Fail("usage: settings [--ini FILE]");
     // A missing file is no error: like the program, it then runs with the defaults.
-    PrintSettings(LoadFrom(std::string(args[1])));
+    PrintSettings(LoadSettingsFrom(std::string(args[1])));
     return 0;
 }
 
