@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -95,5 +96,51 @@ class ChannelTolerance {
     int32_t tolerance_;
     uint32_t span_;
 };
+
+#if defined(__SSE2__)
+// Which of 16 consecutive pixels agree with one colour within a tolerance of 0 to 255: their 48
+// bytes are compared at once with the colour repeated 16 times.
+class SixteenPixelTest {
+  public:
+    static constexpr int32_t kPixels = 16;
+
+    SixteenPixelTest(const uint8_t* bgr, int32_t tolerance) {
+        alignas(16) uint8_t low[3 * kPixels];
+        alignas(16) uint8_t span[3 * kPixels];
+        for (int32_t k = 0; k < 3 * kPixels; ++k) {
+            const int32_t lowest = std::max(bgr[k % 3] - tolerance, 0);
+            const int32_t highest = std::min(bgr[k % 3] + tolerance, 255);
+            low[k] = static_cast<uint8_t>(lowest);
+            span[k] = static_cast<uint8_t>(highest - lowest);
+        }
+        for (int32_t r = 0; r < 3; ++r) {
+            low_[r] = _mm_load_si128(reinterpret_cast<const __m128i*>(low + 16 * r));
+            span_[r] = _mm_load_si128(reinterpret_cast<const __m128i*>(span + 16 * r));
+        }
+    }
+
+    // Bit 3k is set when pixel k of the 16 starting at p agrees; every other bit is 0. Reads the
+    // 48 bytes from p.
+    uint64_t Agreeing(const uint8_t* p) const {
+        uint64_t within = 0;
+        for (int32_t r = 0; r < 3; ++r) {
+            // byte - low, wrapping, is at most span exactly when low <= byte <= low + span.
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * r));
+            const __m128i outside = _mm_subs_epu8(_mm_sub_epi8(bytes, low_[r]), span_[r]);
+            const auto mask = static_cast<uint32_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(outside, _mm_setzero_si128())));
+            within |= uint64_t{mask} << (16 * r);
+        }
+        // A pixel agrees when its three bytes do: fold each triple onto its first bit.
+        return within & (within >> 1) & (within >> 2) & kFirstOfTriples;
+    }
+
+  private:
+    static constexpr uint64_t kFirstOfTriples = 0x249249249249u;
+
+    __m128i low_[3];
+    __m128i span_[3];
+};
+#endif
 
 }  // namespace solvane::detail

@@ -106,6 +106,96 @@ bool WithinBudget(const Image& image, const Image& templ, int32_t x, int32_t y,
     return true;
 }
 
+// The exact search. Every candidate is first tested on the template's top-left pixel, then on
+// its most distinct one, and only the few that pass both are compared in full. The order of
+// these tests does not change which candidate is the first match.
+class ExactCandidates {
+  public:
+    ExactCandidates(const Image& image, const Image& templ, const ChannelTolerance& tolerance)
+        : image_(image),
+          templ_(templ),
+          tolerance_(tolerance),
+          lastX_(image.Width() - templ.Width()),
+          lastY_(image.Height() - templ.Height()),
+          probe_(MostDistinctPixel(templ)),
+          corner_(templ.Row(0)),
+          distinct_(templ.Row(probe_.y) + 3 * probe_.x) {}
+
+    // Candidate after candidate, in search order.
+    bool FindOneByOne(Point& out) const {
+        for (int32_t y = 0; y <= lastY_; ++y)
+            if (FindInRowOneByOne(y, out)) return true;
+        return false;
+    }
+
+#if defined(__SSE2__)
+    // The same search with the pixel tests done for 16 candidates of a row at once; tolerance
+    // 0 to 255. A row narrower than 16 candidates goes one by one.
+    bool FindBySixteens(int32_t tolerance, Point& out) const {
+        constexpr int32_t kBlock = detail::SixteenPixelTest::kPixels;
+        const detail::SixteenPixelTest cornerTest(corner_, tolerance);
+        const detail::SixteenPixelTest distinctTest(distinct_, tolerance);
+        for (int32_t y = 0; y <= lastY_; ++y) {
+            const uint8_t* const cornerRow = image_.Row(y);
+            const uint8_t* const probeRow = image_.Row(y + probe_.y) + 3 * probe_.x;
+            // Every block lies within the candidates, so its loads stay inside the image rows:
+            // the last candidate's pixels end at the row's end.
+            const auto block = [&](int32_t left, uint64_t open) {
+                uint64_t passing = cornerTest.Agreeing(cornerRow + 3 * left) & open;
+                if (passing == 0) return false;
+                passing &= distinctTest.Agreeing(probeRow + 3 * left);
+                for (; passing != 0; passing &= passing - 1) {
+                    const int32_t x = left + std::countr_zero(passing) / 3;
+                    if (AllRowsAgree(image_, templ_, x, y, tolerance_)) {
+                        out = CentreAt(x, y, templ_);
+                        return true;
+                    }
+                }
+                return false;
+            };
+            if (lastX_ + 1 < kBlock) {
+                if (FindInRowOneByOne(y, out)) return true;
+                continue;
+            }
+            int32_t left = 0;
+            for (; left + kBlock - 1 <= lastX_; left += kBlock)
+                if (block(left, ~uint64_t{0})) return true;
+            // The row's last candidates: a block ending at the last one, without those tried.
+            if (left <= lastX_) {
+                const int32_t start = lastX_ - kBlock + 1;
+                const uint64_t tried = (uint64_t{1} << (3 * (left - start))) - 1;
+                if (block(start, ~tried)) return true;
+            }
+        }
+        return false;
+    }
+#endif
+
+  private:
+    bool FindInRowOneByOne(int32_t y, Point& out) const {
+        const uint8_t* const cornerRow = image_.Row(y);
+        const uint8_t* const probeRow = image_.Row(y + probe_.y) + 3 * probe_.x;
+        for (int32_t x = 0; x <= lastX_; ++x) {
+            if (!tolerance_.PixelAgrees(cornerRow + 3 * x, corner_)) continue;
+            if (!tolerance_.PixelAgrees(probeRow + 3 * x, distinct_)) continue;
+            if (AllRowsAgree(image_, templ_, x, y, tolerance_)) {
+                out = CentreAt(x, y, templ_);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const Image& image_;
+    const Image& templ_;
+    const ChannelTolerance& tolerance_;
+    int32_t lastX_;
+    int32_t lastY_;
+    Probe probe_;
+    const uint8_t* corner_;
+    const uint8_t* distinct_;
+};
+
 #if defined(__SSE2__)
 // The SSE2 tolerant search works across candidates rather than across template pixels: each
 // template pixel is compared with 16 vertically adjacent candidates at once, and a block of
@@ -463,24 +553,11 @@ bool FindBitmapExact(const Image& image, const Image& templ, Point& out) {
     if (!Searchable(image, templ)) return false;
     const ChannelTolerance tolerance(MatchTolerance);
     if (tolerance.Negative()) return false;
-    const int32_t lastX = image.Width() - templ.Width();
-    const int32_t lastY = image.Height() - templ.Height();
-    const Probe probe = MostDistinctPixel(templ);
-    const uint8_t* corner = templ.Row(0);
-    const uint8_t* distinct = templ.Row(probe.y) + 3 * probe.x;
-    for (int32_t y = 0; y <= lastY; ++y) {
-        const uint8_t* cornerRow = image.Row(y);
-        const uint8_t* probeRow = image.Row(y + probe.y) + 3 * probe.x;
-        for (int32_t x = 0; x <= lastX; ++x) {
-            if (!tolerance.PixelAgrees(cornerRow + 3 * x, corner)) continue;
-            if (!tolerance.PixelAgrees(probeRow + 3 * x, distinct)) continue;
-            if (AllRowsAgree(image, templ, x, y, tolerance)) {
-                out = CentreAt(x, y, templ);
-                return true;
-            }
-        }
-    }
-    return false;
+    const ExactCandidates candidates(image, templ, tolerance);
+#if defined(__SSE2__)
+    if (MatchTolerance <= 255) return candidates.FindBySixteens(MatchTolerance, out);
+#endif
+    return candidates.FindOneByOne(out);
 }
 
 bool FindBitmapTolerant(const Image& image, const Image& templ, Point& out, double percent) {
