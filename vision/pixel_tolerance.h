@@ -105,41 +105,45 @@ class SixteenPixelTest {
     static constexpr int32_t kPixels = 16;
 
     SixteenPixelTest(const uint8_t* bgr, int32_t tolerance) {
-        alignas(16) uint8_t low[3 * kPixels];
-        alignas(16) uint8_t span[3 * kPixels];
+        // A byte agrees when low <= byte <= low + span. Shifted by low + 128, wrapping, that
+        // range becomes -128 .. span - 128 in signed bytes: one subtraction and one signed
+        // compare per 16 bytes.
+        alignas(16) uint8_t shift[3 * kPixels];
+        alignas(16) uint8_t highest[3 * kPixels];
         for (int32_t k = 0; k < 3 * kPixels; ++k) {
-            const int32_t lowest = std::max(bgr[k % 3] - tolerance, 0);
-            const int32_t highest = std::min(bgr[k % 3] + tolerance, 255);
-            low[k] = static_cast<uint8_t>(lowest);
-            span[k] = static_cast<uint8_t>(highest - lowest);
+            const int32_t low = std::max(bgr[k % 3] - tolerance, 0);
+            const int32_t high = std::min(bgr[k % 3] + tolerance, 255);
+            shift[k] = static_cast<uint8_t>(low + 128);
+            highest[k] = static_cast<uint8_t>(high - low + 128);
         }
         for (int32_t r = 0; r < 3; ++r) {
-            low_[r] = _mm_load_si128(reinterpret_cast<const __m128i*>(low + 16 * r));
-            span_[r] = _mm_load_si128(reinterpret_cast<const __m128i*>(span + 16 * r));
+            shift_[r] = _mm_load_si128(reinterpret_cast<const __m128i*>(shift + 16 * r));
+            highest_[r] = _mm_load_si128(reinterpret_cast<const __m128i*>(highest + 16 * r));
         }
     }
 
     // Bit 3k is set when pixel k of the 16 starting at p agrees; every other bit is 0. Reads the
     // 48 bytes from p.
     uint64_t Agreeing(const uint8_t* p) const {
-        uint64_t within = 0;
-        for (int32_t r = 0; r < 3; ++r) {
-            // byte - low, wrapping, is at most span exactly when low <= byte <= low + span.
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * r));
-            const __m128i outside = _mm_subs_epu8(_mm_sub_epi8(bytes, low_[r]), span_[r]);
-            const auto mask = static_cast<uint32_t>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(outside, _mm_setzero_si128())));
-            within |= uint64_t{mask} << (16 * r);
-        }
-        // A pixel agrees when its three bytes do: fold each triple onto its first bit.
-        return within & (within >> 1) & (within >> 2) & kFirstOfTriples;
+        const uint64_t outside = uint64_t{OutsideBytes(p, 0)} | uint64_t{OutsideBytes(p, 1)} << 16 |
+                                 uint64_t{OutsideBytes(p, 2)} << 32;
+        // A pixel agrees when none of its three bytes is outside: fold each triple onto its
+        // first bit.
+        return ~(outside | (outside >> 1) | (outside >> 2)) & kFirstOfTriples;
     }
 
   private:
     static constexpr uint64_t kFirstOfTriples = 0x249249249249u;
 
-    __m128i low_[3];
-    __m128i span_[3];
+    // One bit per byte of the r-th 16 bytes from p: set where the byte is outside its range.
+    uint32_t OutsideBytes(const uint8_t* p, int32_t r) const {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * r));
+        const __m128i shifted = _mm_sub_epi8(bytes, shift_[r]);
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(shifted, highest_[r])));
+    }
+
+    __m128i shift_[3];
+    __m128i highest_[3];  // the top of each range, shifted alike
 };
 #endif
 

@@ -135,36 +135,23 @@ class ExactCandidates {
         constexpr int32_t kBlock = detail::SixteenPixelTest::kPixels;
         const detail::SixteenPixelTest cornerTest(corner_, tolerance);
         const detail::SixteenPixelTest distinctTest(distinct_, tolerance);
+        if (lastX_ + 1 < kBlock) return FindOneByOne(out);
+        // Every block lies within the candidates, so its loads stay inside the image rows: the
+        // last candidate's pixels end at the row's end.
+        const int32_t lastBlock = lastX_ - kBlock + 1;
         for (int32_t y = 0; y <= lastY_; ++y) {
             const uint8_t* const cornerRow = image_.Row(y);
-            const uint8_t* const probeRow = image_.Row(y + probe_.y) + 3 * probe_.x;
-            // Every block lies within the candidates, so its loads stay inside the image rows:
-            // the last candidate's pixels end at the row's end.
-            const auto block = [&](int32_t left, uint64_t open) {
-                uint64_t passing = cornerTest.Agreeing(cornerRow + 3 * left) & open;
-                if (passing == 0) return false;
-                passing &= distinctTest.Agreeing(probeRow + 3 * left);
-                for (; passing != 0; passing &= passing - 1) {
-                    const int32_t x = left + std::countr_zero(passing) / 3;
-                    if (AllRowsAgree(image_, templ_, x, y, tolerance_)) {
-                        out = CentreAt(x, y, templ_);
-                        return true;
-                    }
-                }
-                return false;
-            };
-            if (lastX_ + 1 < kBlock) {
-                if (FindInRowOneByOne(y, out)) return true;
-                continue;
-            }
             int32_t left = 0;
-            for (; left + kBlock - 1 <= lastX_; left += kBlock)
-                if (block(left, ~uint64_t{0})) return true;
-            // The row's last candidates: a block ending at the last one, without those tried.
+            for (; left <= lastBlock; left += kBlock) {
+                const uint64_t passing = cornerTest.Agreeing(cornerRow + 3 * left);
+                if (passing != 0 && FirstInBlock(y, left, passing, distinctTest, out)) return true;
+            }
+            // The row's last candidates: the block ending at the last one, without those tried.
             if (left <= lastX_) {
-                const int32_t start = lastX_ - kBlock + 1;
-                const uint64_t tried = (uint64_t{1} << (3 * (left - start))) - 1;
-                if (block(start, ~tried)) return true;
+                const uint64_t untried = ~uint64_t{0} << (3 * (left - lastBlock));
+                const uint64_t passing = cornerTest.Agreeing(cornerRow + 3 * lastBlock) & untried;
+                if (passing != 0 && FirstInBlock(y, lastBlock, passing, distinctTest, out))
+                    return true;
             }
         }
         return false;
@@ -185,6 +172,23 @@ class ExactCandidates {
         }
         return false;
     }
+
+#if defined(__SSE2__)
+    // The first match among the candidates of a block whose top-left pixels agree (bit 3k for
+    // the candidate at left + k); they are tested on the distinct pixel, then in full.
+    bool FirstInBlock(int32_t y, int32_t left, uint64_t passing,
+                      const detail::SixteenPixelTest& distinctTest, Point& out) const {
+        passing &= distinctTest.Agreeing(image_.Row(y + probe_.y) + 3 * (left + probe_.x));
+        for (; passing != 0; passing &= passing - 1) {
+            const int32_t x = left + std::countr_zero(passing) / 3;
+            if (AllRowsAgree(image_, templ_, x, y, tolerance_)) {
+                out = CentreAt(x, y, templ_);
+                return true;
+            }
+        }
+        return false;
+    }
+#endif
 
     const Image& image_;
     const Image& templ_;
