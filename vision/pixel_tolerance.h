@@ -30,11 +30,21 @@ class ChannelTolerance {
     bool PixelAgrees(const uint8_t* a, const uint8_t* b) const {
         return !negative_ && (Outside(a[0], b[0]) | Outside(a[1], b[1]) | Outside(a[2], b[2])) == 0;
     }
-    // All of the first n bytes of two rows agree. No exit inside the row, so the loop can be
-    // vectorised; callers exit between rows.
+    // All of the first n bytes of two rows agree.
     bool RowAgrees(const uint8_t* a, const uint8_t* b, std::size_t n) const {
         if (negative_) return n == 0;
         if (tolerance_ == 0) return std::memcmp(a, b, n) == 0;
+#if defined(__SSE2__)
+        // 16 bytes at a time, leaving at the first that disagrees; the last 16 bytes of the row
+        // cover what is left, overlapping bytes already compared.
+        if (n >= 16) {
+            std::size_t k = 0;
+            for (; k + 16 <= n; k += 16)
+                if (BadBytes(a + k, b + k) != 0) return false;
+            return k == n || BadBytes(a + n - 16, b + n - 16) == 0;
+        }
+#endif
+        // No exit inside the row, so the loop can be vectorised.
         uint32_t outside = 0;
         for (std::size_t k = 0; k < n; ++k) outside |= Outside(a[k], b[k]);
         return outside == 0;
