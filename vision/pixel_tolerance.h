@@ -118,13 +118,19 @@ class SixteenPixelTest {
         // A byte agrees when low <= byte <= low + span. Shifted by low + 128, wrapping, that
         // range becomes -128 .. span - 128 in signed bytes: one subtraction and one signed
         // compare per 16 bytes.
+        uint8_t channelShift[3];
+        uint8_t channelHighest[3];
+        for (int32_t c = 0; c < 3; ++c) {
+            const int32_t low = std::max(bgr[c] - tolerance, 0);
+            const int32_t high = std::min(bgr[c] + tolerance, 255);
+            channelShift[c] = static_cast<uint8_t>(low + 128);
+            channelHighest[c] = static_cast<uint8_t>(high - low + 128);
+        }
         alignas(16) uint8_t shift[3 * kPixels];
         alignas(16) uint8_t highest[3 * kPixels];
-        for (int32_t k = 0; k < 3 * kPixels; ++k) {
-            const int32_t low = std::max(bgr[k % 3] - tolerance, 0);
-            const int32_t high = std::min(bgr[k % 3] + tolerance, 255);
-            shift[k] = static_cast<uint8_t>(low + 128);
-            highest[k] = static_cast<uint8_t>(high - low + 128);
+        for (int32_t k = 0; k < 3 * kPixels; k += 3) {
+            std::memcpy(shift + k, channelShift, 3);
+            std::memcpy(highest + k, channelHighest, 3);
         }
         for (int32_t r = 0; r < 3; ++r) {
             shift_[r] = _mm_load_si128(reinterpret_cast<const __m128i*>(shift + 16 * r));

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,16 +34,18 @@ struct Probe {
 // The pixel that differs most from the top-left one. On flat screen areas the top-left pixel of
 // a template often agrees everywhere; this one rejects those candidates at once.
 Probe MostDistinctPixel(const Image& templ) {
-    const Bgr corner = templ.At(0, 0);
+    const uint8_t* const corner = templ.Row(0);
+    const auto distance = [](uint8_t a, uint8_t b) { return a > b ? a - b : b - a; };
     Probe best;
     int32_t bestDistance = 0;
     for (int32_t y = 0; y < templ.Height(); ++y) {
-        for (int32_t x = 0; x < templ.Width(); ++x) {
-            const Bgr p = templ.At(x, y);
-            const int32_t distance = std::max(
-                {std::abs(p.b - corner.b), std::abs(p.g - corner.g), std::abs(p.r - corner.r)});
-            if (distance > bestDistance) {
-                bestDistance = distance;
+        const uint8_t* p = templ.Row(y);
+        for (int32_t x = 0; x < templ.Width(); ++x, p += 3) {
+            const int32_t d =
+                std::max(std::max(distance(p[0], corner[0]), distance(p[1], corner[1])),
+                         distance(p[2], corner[2]));
+            if (d > bestDistance) {
+                bestDistance = d;
                 best = {x, y};
             }
         }
@@ -117,12 +120,10 @@ class ExactCandidates {
           tolerance_(tolerance),
           lastX_(image.Width() - templ.Width()),
           lastY_(image.Height() - templ.Height()),
-          probe_(MostDistinctPixel(templ)),
-          corner_(templ.Row(0)),
-          distinct_(templ.Row(probe_.y) + 3 * probe_.x) {}
+          corner_(templ.Row(0)) {}
 
     // Candidate after candidate, in search order.
-    bool FindOneByOne(Point& out) const {
+    bool FindOneByOne(Point& out) {
         for (int32_t y = 0; y <= lastY_; ++y)
             if (FindInRowOneByOne(y, out)) return true;
         return false;
@@ -131,11 +132,10 @@ class ExactCandidates {
 #if defined(__SSE2__)
     // The same search with the pixel tests done for 16 candidates of a row at once; tolerance
     // 0 to 255. A row narrower than 16 candidates goes one by one.
-    bool FindBySixteens(int32_t tolerance, Point& out) const {
+    bool FindBySixteens(int32_t tolerance, Point& out) {
         constexpr int32_t kBlock = detail::SixteenPixelTest::kPixels;
-        const detail::SixteenPixelTest cornerTest(corner_, tolerance);
-        const detail::SixteenPixelTest distinctTest(distinct_, tolerance);
         if (lastX_ + 1 < kBlock) return FindOneByOne(out);
+        const detail::SixteenPixelTest cornerTest(corner_, tolerance);
         // Every block lies within the candidates, so its loads stay inside the image rows: the
         // last candidate's pixels end at the row's end.
         const int32_t lastBlock = lastX_ - kBlock + 1;
@@ -144,13 +144,13 @@ class ExactCandidates {
             int32_t left = 0;
             for (; left <= lastBlock; left += kBlock) {
                 const uint64_t passing = cornerTest.Agreeing(cornerRow + 3 * left);
-                if (passing != 0 && FirstInBlock(y, left, passing, distinctTest, out)) return true;
+                if (passing != 0 && FirstInBlock(y, left, passing, tolerance, out)) return true;
             }
             // The row's last candidates: the block ending at the last one, without those tried.
             if (left <= lastX_) {
                 const uint64_t untried = ~uint64_t{0} << (3 * (left - lastBlock));
                 const uint64_t passing = cornerTest.Agreeing(cornerRow + 3 * lastBlock) & untried;
-                if (passing != 0 && FirstInBlock(y, lastBlock, passing, distinctTest, out))
+                if (passing != 0 && FirstInBlock(y, lastBlock, passing, tolerance, out))
                     return true;
             }
         }
@@ -159,12 +159,24 @@ class ExactCandidates {
 #endif
 
   private:
-    bool FindInRowOneByOne(int32_t y, Point& out) const {
+    // Found when a candidate first needs it: a search whose candidates all fail on the top-left
+    // pixel never does.
+    const Probe& Distinct() {
+        if (!probe_) probe_ = MostDistinctPixel(templ_);
+        return *probe_;
+    }
+    const uint8_t* DistinctPixel() {
+        return templ_.Row(Distinct().y) + 3 * Distinct().x;
+    }
+
+    bool FindInRowOneByOne(int32_t y, Point& out) {
         const uint8_t* const cornerRow = image_.Row(y);
-        const uint8_t* const probeRow = image_.Row(y + probe_.y) + 3 * probe_.x;
         for (int32_t x = 0; x <= lastX_; ++x) {
             if (!tolerance_.PixelAgrees(cornerRow + 3 * x, corner_)) continue;
-            if (!tolerance_.PixelAgrees(probeRow + 3 * x, distinct_)) continue;
+            const Probe& probe = Distinct();
+            if (!tolerance_.PixelAgrees(image_.Row(y + probe.y) + 3 * (x + probe.x),
+                                        DistinctPixel()))
+                continue;
             if (AllRowsAgree(image_, templ_, x, y, tolerance_)) {
                 out = CentreAt(x, y, templ_);
                 return true;
@@ -176,9 +188,10 @@ class ExactCandidates {
 #if defined(__SSE2__)
     // The first match among the candidates of a block whose top-left pixels agree (bit 3k for
     // the candidate at left + k); they are tested on the distinct pixel, then in full.
-    bool FirstInBlock(int32_t y, int32_t left, uint64_t passing,
-                      const detail::SixteenPixelTest& distinctTest, Point& out) const {
-        passing &= distinctTest.Agreeing(image_.Row(y + probe_.y) + 3 * (left + probe_.x));
+    bool FirstInBlock(int32_t y, int32_t left, uint64_t passing, int32_t tolerance, Point& out) {
+        if (!distinctTest_) distinctTest_.emplace(DistinctPixel(), tolerance);
+        const Probe& probe = Distinct();
+        passing &= distinctTest_->Agreeing(image_.Row(y + probe.y) + 3 * (left + probe.x));
         for (; passing != 0; passing &= passing - 1) {
             const int32_t x = left + std::countr_zero(passing) / 3;
             if (AllRowsAgree(image_, templ_, x, y, tolerance_)) {
@@ -188,6 +201,8 @@ class ExactCandidates {
         }
         return false;
     }
+
+    std::optional<detail::SixteenPixelTest> distinctTest_;
 #endif
 
     const Image& image_;
@@ -195,9 +210,8 @@ class ExactCandidates {
     const ChannelTolerance& tolerance_;
     int32_t lastX_;
     int32_t lastY_;
-    Probe probe_;
     const uint8_t* corner_;
-    const uint8_t* distinct_;
+    std::optional<Probe> probe_;
 };
 
 #if defined(__SSE2__)
@@ -557,7 +571,7 @@ bool FindBitmapExact(const Image& image, const Image& templ, Point& out) {
     if (!Searchable(image, templ)) return false;
     const ChannelTolerance tolerance(MatchTolerance);
     if (tolerance.Negative()) return false;
-    const ExactCandidates candidates(image, templ, tolerance);
+    ExactCandidates candidates(image, templ, tolerance);
 #if defined(__SSE2__)
     if (MatchTolerance <= 255) return candidates.FindBySixteens(MatchTolerance, out);
 #endif
