@@ -28,6 +28,13 @@ int32_t PracticeGame::Click(Point point) {
     return element;
 }
 
+void PracticeGame::SetWindowSize(int32_t width, int32_t height) {
+    frame_.windowWidth = width;
+    frame_.windowHeight = height;
+    scene_.windowWidth = width;
+    scene_.windowHeight = height;
+}
+
 void PracticeGame::ResetScreen(SceneKind kind) {
     scene_ = frame_;
     scene_.kind = kind;
@@ -96,6 +103,7 @@ void PracticeGame::ShowDecision() {
 
 // The end of a game: the table with Play Again or the yellow button, or the panel.
 void PracticeGame::ShowGameEnd() {
+    ++gamesEnded_;
     const CardFaces lastCards = scene_.cards;
     const int32_t roll = random_.Below(100);
     constexpr std::array<YellowShade, 3> kShades{YellowShade::Gold, YellowShade::Pale,

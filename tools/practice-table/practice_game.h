@@ -37,6 +37,13 @@ class PracticeGame {
     // Every decision point so far, the current one last.
     const std::vector<DecisionRecord>& Log() const { return log_; }
     int32_t HandsStarted() const { return handsStarted_; }
+    // How many times the end of a game has been shown.
+    int32_t GamesEnded() const { return gamesEnded_; }
+
+    // Gives the window a new outer size; the screen keeps its elements and cards and is not a
+    // new decision. The size must be one ValidateScene accepts for every kind of screen (see
+    // FitWindowSize).
+    void SetWindowSize(int32_t width, int32_t height);
 
   private:
     enum class Street { Preflop, Flop, Turn, River };
@@ -57,6 +64,7 @@ class PracticeGame {
     Street street_ = Street::Preflop;
     int32_t opponentsIn_ = 0;
     int32_t handsStarted_ = 0;
+    int32_t gamesEnded_ = 0;
     std::vector<DecisionRecord> log_;
 };
 
