@@ -4,12 +4,17 @@ namespace solvane {
 
 namespace {
 
-// Entries that came out as 0 become distinct placeholders 0, 1, 2, ... below any real value.
-void ReplaceZerosWithPlaceholders(ValueList& values) {
+// Entries that came out as 0 become distinct placeholders 0, 1, 2, ...; the mask remembers
+// which they are, since a card read without its suit has a value in the same range.
+PlaceholderMask ReplaceZerosWithPlaceholders(ValueList& values) {
+    PlaceholderMask placeholders = 0;
     int32_t next = 0;
-    for (int32_t& v : values) {
-        if (v == 0) v = next++;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i] != 0) continue;
+        values[i] = next++;
+        placeholders |= 1u << i;
     }
+    return placeholders;
 }
 
 }  // namespace
@@ -20,36 +25,36 @@ const card& Engine::CardAt(int i) const {
                                                         : kEmpty;
 }
 
-void Engine::SuitedValues(ValueList& out) const {
+PlaceholderMask Engine::SuitedValues(ValueList& out) const {
     if (CurrentCards.size() >= out.size()) {
         for (size_t i = 0; i < out.size(); ++i) out[i] = CardValue(CurrentCards[i]);
     } else {
         for (int i = 0; i < 7; ++i) out[static_cast<size_t>(i)] = CardValue(CardAt(i));
     }
-    ReplaceZerosWithPlaceholders(out);
+    return ReplaceZerosWithPlaceholders(out);
 }
 
-void Engine::RankOnlyValues(ValueList& out) const {
+PlaceholderMask Engine::RankOnlyValues(ValueList& out) const {
     for (int i = 0; i < 7; ++i) {
         const int rank = RankValue(CardAt(i).rank);
         // Made-up suits 1,2,3,4,1,2,3 keep every suit at two cards or fewer: no flush can form.
         out[i] = rank == 0 ? 0 : rank + 100 * ((i % 4) + 1);
     }
-    ReplaceZerosWithPlaceholders(out);
+    return ReplaceZerosWithPlaceholders(out);
 }
 
 void Engine::EvaluateSuited(HandRecord& record) const {
     ValueList values;
-    SuitedValues(values);
+    const PlaceholderMask placeholders = SuitedValues(values);
     record = HandRecord{};
-    EvaluateValues(record, values, values[0], values[1]);
+    EvaluateValues(record, values, values[0], values[1], placeholders);
 }
 
 void Engine::EvaluateRanks(HandRecord& record) const {
     ValueList values;
-    RankOnlyValues(values);
+    const PlaceholderMask placeholders = RankOnlyValues(values);
     record = HandRecord{};
-    EvaluateValues(record, values, values[0], values[1]);
+    EvaluateValues(record, values, values[0], values[1], placeholders);
 }
 
 void Engine::SortValues(int32_t* values, int count) {

@@ -53,16 +53,19 @@ class Engine {
     // Suit number x 100 + rank number.
     static int32_t CardValue(const card& c) { return SuitValue(c.suit) * 100 + RankValue(c.rank); }
 
-    void SuitedValues(ValueList& out) const;
-    void RankOnlyValues(ValueList& out) const;
+    // Both return which entries are placeholders for unread places.
+    PlaceholderMask SuitedValues(ValueList& out) const;
+    PlaceholderMask RankOnlyValues(ValueList& out) const;
 
     // ---- Evaluation ----
 
-    // Classifies slots 7..13 and writes slots 0..6. Slots 7..13 are left unspecified.
-    void EvaluateHand(HandRecord& record, int32_t hole0, int32_t hole1) const;
+    // Classifies slots 7..13 and writes slots 0..6. Slots 7..13 are left unspecified. Values
+    // marked in `placeholders` take no part; every other value is a card.
+    void EvaluateHand(HandRecord& record, int32_t hole0, int32_t hole1,
+                      PlaceholderMask placeholders = 0) const;
     // The same as putting `values` into slots 7..13 and calling EvaluateHand.
-    void EvaluateValues(HandRecord& record, const ValueList& values, int32_t hole0,
-                        int32_t hole1) const;
+    void EvaluateValues(HandRecord& record, const ValueList& values, int32_t hole0, int32_t hole1,
+                        PlaceholderMask placeholders) const;
     // Ascending selection sort in place; first found wins on ties.
     static void SortValues(int32_t* values, int count);
     void EvaluateSuited(HandRecord& record) const;

@@ -47,7 +47,7 @@ constexpr std::array<uint32_t, kMaskCount> MakeTopRanks() {
 struct SlotInfo {
     uint64_t suitRankBit;   // the rank bit in the 16-bit lane of its suit (suits 1..4)
     uint32_t suitCountBit;  // 1 in the nibble of its suit number 0..4
-    uint32_t rankBit;       // 0 for placeholders and rank-less cards
+    uint32_t rankBit;       // 0 for rank-less cards
 };
 
 constexpr std::array<SlotInfo, 500> MakeSlotInfo() {
@@ -151,22 +151,23 @@ uint32_t RankBitOfValue(int32_t value) {
     return InfoOf(value).rankBit;
 }
 
-void Engine::EvaluateHand(HandRecord& record, int32_t hole0, int32_t hole1) const {
+void Engine::EvaluateHand(HandRecord& record, int32_t hole0, int32_t hole1,
+                          PlaceholderMask placeholders) const {
     ValueList values;
     std::copy(record.begin() + hand_slot::kFirstCard, record.end(), values.begin());
-    EvaluateValues(record, values, hole0, hole1);
+    EvaluateValues(record, values, hole0, hole1, placeholders);
 }
 
 void Engine::EvaluateValues(HandRecord& record, const ValueList& values, int32_t hole0,
-                            int32_t hole1) const {
+                            int32_t hole1, PlaceholderMask placeholders) const {
     for (size_t i = 0; i < values.size(); ++i) record[hand_slot::kFirstCard + i] = values[i];
     // Folding from `values` rather than from the record's just-written slots keeps the loads
     // from waiting on those stores.
     uint32_t suitCounts = 0;  // one nibble per suit number 0..4; seven cards never overflow it
     uint64_t suitRanks = 0;   // four 16-bit lanes of rank bits, suits 1..4
     uint32_t present = 0, pairs = 0, trips = 0, quads = 0;
-    for (const int32_t value : values) {
-        const SlotInfo info = InfoOf(value);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const SlotInfo info = InfoOf((placeholders >> i & 1) ? 0 : values[i]);
         const uint32_t bit = info.rankBit;
         suitCounts += info.suitCountBit;
         suitRanks |= info.suitRankBit;
@@ -182,7 +183,7 @@ void Engine::EvaluateValues(HandRecord& record, const ValueList& values, int32_t
         const uint32_t count = (suitCounts >> (4 * suit)) & 0xF;
         const uint32_t mask = static_cast<uint32_t>(suitRanks >> (16 * (suit - 1))) & 0x1FFF;
         if (!EvaluateFlushFast(record, suit, count, mask, hole0, hole1)) {
-            EvaluateHandStepByStep(record, hole0, hole1);
+            EvaluateHandStepByStep(record, hole0, hole1, placeholders);
         }
         return;
     }

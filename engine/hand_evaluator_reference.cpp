@@ -73,7 +73,7 @@ int NextOther(const std::vector<Group>& groups, std::initializer_list<int> used,
 }
 
 void EvaluateRankGroups(HandRecord& record) {
-    // Step 3: reduce to rank numbers; placeholders and rank-less cards take no part.
+    // Step 3: reduce to rank numbers; rank-less cards take no part.
     int32_t ranks[14] = {};
     for (int i = 7; i < 14; ++i) ranks[i] = RankOfValue(record[i]);
     Engine::SortValues(ranks, 14);
@@ -128,7 +128,12 @@ void EvaluateRankGroups(HandRecord& record) {
 
 }  // namespace
 
-void EvaluateHandStepByStep(HandRecord& record, int32_t hole0, int32_t hole1) {
+void EvaluateHandStepByStep(HandRecord& record, int32_t hole0, int32_t hole1,
+                            PlaceholderMask placeholders) {
+    // A placeholder becomes 0: no suit, no rank, whatever number it had.
+    for (int i = 0; i < hand_slot::kCardCount; ++i) {
+        if (placeholders >> i & 1) record[hand_slot::kFirstCard + i] = 0;
+    }
     // Step 1: the seven leading zeros sort below every card value, so 7..13 hold the cards.
     for (int i = 0; i < 7; ++i) record[i] = 0;
     Engine::SortValues(record.data(), 14);

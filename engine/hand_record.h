@@ -8,6 +8,11 @@ namespace solvane {
 // The evaluator's work area: slots 0..6 the result, slots 7..13 the seven values to evaluate.
 using HandRecord = std::array<int32_t, 14>;
 
+// Which of the seven values stand in for unread places: bit i for the value in slot 7 + i. Only
+// the code that built the values knows this. A placeholder's number can equal the value of a card
+// read without its suit (a deuce is 2), so the number alone never tells them apart.
+using PlaceholderMask = uint32_t;
+
 enum HandCategory : int32_t {
     HighCard = 0,
     OnePair = 1,

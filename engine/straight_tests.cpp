@@ -23,12 +23,13 @@ bool Engine::HasStraightDraw() const {
         return false;
     }
     ValueList values;
-    RankOnlyValues(values);
+    const PlaceholderMask placeholders = RankOnlyValues(values);
+    const size_t next = static_cast<size_t>(slot - hand_slot::kFirstCard);
     int completing = 0;
     for (int r = 2; r <= 14; ++r) {
         ValueList withNext = values;
-        withNext[static_cast<size_t>(slot - hand_slot::kFirstCard)] = r + madeUpSuit;
-        EvaluateValues(record, withNext, values[0], values[1]);
+        withNext[next] = r + madeUpSuit;
+        EvaluateValues(record, withNext, values[0], values[1], placeholders & ~(1u << next));
         completing += record[0] == Straight;
     }
     return completing >= 2;
@@ -45,9 +46,11 @@ int Engine::StraightStanding() const {
     // the straight's top is that of the rank set. One table look-up per pair replaces 169 full
     // evaluations with the same answers.
     ValueList values;
-    RankOnlyValues(values);
+    const PlaceholderMask placeholders = RankOnlyValues(values);
     uint32_t board = 0;
-    for (size_t i = 2; i < values.size(); ++i) board |= RankBitOfValue(values[i]);
+    for (size_t i = 2; i < values.size(); ++i) {
+        if (!(placeholders >> i & 1)) board |= RankBitOfValue(values[i]);
+    }
     uint32_t higherTops = 0;  // one bit per top rank
     for (int r1 = 2; r1 <= 14; ++r1) {
         for (int r2 = 2; r2 <= 14; ++r2) {
