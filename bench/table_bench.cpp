@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "table/game_screen.h"
 #include "table/game_search_state.h"
+#include "table/reader_state.h"
 #include "table/table_state.h"
 #include "tools/practice-table/scene.h"
 #include "tools/practice-table/scene_renderer.h"
@@ -32,8 +33,7 @@ struct Desk {
         window = system.desktop.AddWindow(40, 30, practice::RenderScene(scene),
                                           "Chrome_WidgetWin_1", "Practice table");
         system.desktop.SetForegroundWindow(window);
-        ResetGameSearch();
-        BuildBlankTableState();
+        ResetReaderState();
         Settings = SettingsValues{};
     }
 

@@ -8,6 +8,7 @@
 #include "input/random.h"
 #include "table/element_images.h"
 #include "table/play_flags.h"
+#include "table/reader_state.h"
 #include "vision/vision_state.h"
 
 namespace solvane::cli {
@@ -27,16 +28,6 @@ void WaitForWorker() {
     for (int32_t i = 0; i < kWorkerWaitLimitMs && EngineBusy.load(std::memory_order_acquire); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-}
-
-void ResetReaderState() {
-    ResetGameSearch();
-    BuildBlankTableState();
-    LastTableState.clear();
-    TableCards.clear();
-    ElementImages = ElementImageSet{};
-    MatchTolerance = 0;
-    Engine::ResetClickPoint();
 }
 
 bool SameCards(const CardList& a, const CardList& b) {

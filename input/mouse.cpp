@@ -47,10 +47,17 @@ void SleepFor(uint32_t milliseconds) {
     if (platform::Clock* clock = platform::Current().clock) clock->Sleep(milliseconds);
 }
 
-void PressAndRelease(platform::InputDevice& input, const ButtonFlags& button) {
-    input.SendMouse({0, 0, button.down});
+// True when the system took both inputs. The release is sent even after a refused press, so a
+// button is never left down.
+bool PressAndRelease(platform::InputDevice& input, const ButtonFlags& button) {
+    const bool pressed = input.SendMouse({0, 0, button.down});
     SleepFor(static_cast<uint32_t>(8 + NextRandom() % 8));
-    input.SendMouse({0, 0, button.up});
+    const bool released = input.SendMouse({0, 0, button.up});
+    return pressed && released;
+}
+
+bool OnPrimaryScreen(const platform::InputDevice& input, Point p) {
+    return p.x >= 0 && p.y >= 0 && p.x < input.ScreenWidth() && p.y < input.ScreenHeight();
 }
 
 }  // namespace
@@ -71,18 +78,18 @@ bool ClickInRect(platform::WindowHandle window, const Rect& rect, MouseButton bu
     Point saved;
     const bool restore = restoreCursor && input.CursorPosition(saved);
     Point target{x, y};
-    MoveMouseTo(WindowToScreen(window, target));
+    bool sent = MoveMouseTo(WindowToScreen(window, target));
     SleepFor(pressDelayMs);
-    PressAndRelease(input, physical);
+    sent = PressAndRelease(input, physical) && sent;
     if (doubleClick) {
         SleepFor(10);
-        PressAndRelease(input, physical);
+        sent = PressAndRelease(input, physical) && sent;
     }
     if (restore) {
         SleepFor(restoreDelayMs);
         MoveMouseTo(saved);
     }
-    return true;
+    return sent;
 }
 
 int32_t NormalizedAbsolute(int32_t value, int32_t extent) {
@@ -92,12 +99,21 @@ int32_t NormalizedAbsolute(int32_t value, int32_t extent) {
     return static_cast<int32_t>(std::clamp(normalized, double{INT32_MIN}, double{INT32_MAX}));
 }
 
-void MoveMouseTo(Point screen) {
+bool MoveMouseTo(Point screen) {
     platform::InputDevice* const input = platform::Current().input;
-    if (input == nullptr) return;
-    input->SendMouse({NormalizedAbsolute(screen.x, input->ScreenWidth()),
-                      NormalizedAbsolute(screen.y, input->ScreenHeight()),
-                      flags::kMove | flags::kAbsolute});
+    if (input == nullptr) return false;
+    const Rect all = input->VirtualScreen();
+    const bool oneScreen = all == Rect{0, 0, input->ScreenWidth(), input->ScreenHeight()};
+    if (oneScreen || OnPrimaryScreen(*input, screen)) {
+        return input->SendMouse({NormalizedAbsolute(screen.x, input->ScreenWidth()),
+                                 NormalizedAbsolute(screen.y, input->ScreenHeight()),
+                                 flags::kMove | flags::kAbsolute});
+    }
+    // Primary-screen coordinates cannot name a point on another monitor: they would be clamped
+    // to the primary screen's edge and the click would land in the wrong place.
+    return input->SendMouse({NormalizedAbsolute(screen.x - all.left, all.right - all.left),
+                             NormalizedAbsolute(screen.y - all.top, all.bottom - all.top),
+                             flags::kMove | flags::kAbsolute | flags::kVirtualDesk});
 }
 
 Point WindowToScreen(platform::WindowHandle window, Point& point) {

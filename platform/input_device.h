@@ -17,6 +17,8 @@ inline constexpr uint32_t kRightUp = 0x0010;
 inline constexpr uint32_t kMiddleDown = 0x0020;
 inline constexpr uint32_t kMiddleUp = 0x0040;
 inline constexpr uint32_t kAbsolute = 0x8000;
+// With kAbsolute: dx and dy span the virtual screen (every monitor), not the primary one.
+inline constexpr uint32_t kVirtualDesk = 0x4000;
 }  // namespace mouse_flags
 
 // Keyboard input flag: the key is released.
@@ -63,6 +65,9 @@ class InputDevice {
     // The primary screen's size in pixels, the frame of absolute mouse coordinates.
     virtual int32_t ScreenWidth() const = 0;
     virtual int32_t ScreenHeight() const = 0;
+    // The virtual screen (every monitor) in screen coordinates, right and bottom exclusive; the
+    // primary screen where there is only one.
+    virtual Rect VirtualScreen() const { return {0, 0, ScreenWidth(), ScreenHeight()}; }
 };
 
 }  // namespace solvane::platform

@@ -4,6 +4,7 @@
 // loading each from the resources at every search would cost more than the searches themselves.
 
 #include <cstdint>
+#include <vector>
 
 #include "vision/image.h"
 
@@ -13,5 +14,12 @@ namespace solvane {
 // request and kept; empty when it is missing. Installing another resources service empties the
 // cache. The reference stays valid until then. UI thread only.
 const Image& CachedTemplate(int32_t id);
+
+// Every template the reader searches for (detectors, anchors, home icon), each once, ascending.
+std::vector<int32_t> ReaderTemplateIds();
+
+// Loads every reader template into the cache now, so that a program can refuse to start blind:
+// the ids that are missing or unreadable, empty when all loaded.
+std::vector<int32_t> PreloadTemplates();
 
 }  // namespace solvane

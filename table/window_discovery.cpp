@@ -73,18 +73,17 @@ char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The excluded class text the name contains, or nothing.
+std::string_view ExcludedClassPart(std::string_view className) {
+    const auto found = std::find_if(kExcludedClasses.begin(), kExcludedClasses.end(),
+                                    [className](std::string_view excluded) {
+                                        return className.find(excluded) != std::string_view::npos;
+                                    });
+    return found == kExcludedClasses.end() ? std::string_view() : *found;
+}
+
 bool IsCandidate(const platform::WindowSystem& windows, WindowHandle window) {
-    if (!windows.IsVisible(window) || windows.IsMinimized(window)) return false;
-    const std::string title = Truncated(windows.Title(window), kTitleBuffer);
-    if (title.empty()) return false;
-    if (IsExcludedWindowClass(Truncated(windows.ClassName(window), kClassBuffer)) ||
-        IsExcludedWindowTitle(title)) {
-        return false;
-    }
-    Rect r;
-    if (!windows.WindowRect(window, r)) return false;
-    return int64_t{r.right} - r.left > kMinCandidateWidth &&
-           int64_t{r.bottom} - r.top > kMinCandidateHeight;
+    return JudgeCandidate(windows, window).rule == CandidateRule::Candidate;
 }
 
 // The first descendant whose text (class name or title, read by read) contains the text.
@@ -102,10 +101,29 @@ WindowHandle FindDescendant(WindowHandle window, std::string_view text, ReadText
 }  // namespace
 
 bool IsExcludedWindowClass(std::string_view className) {
-    return std::any_of(kExcludedClasses.begin(), kExcludedClasses.end(),
-                       [className](std::string_view excluded) {
-                           return className.find(excluded) != std::string_view::npos;
-                       });
+    return !ExcludedClassPart(className).empty();
+}
+
+CandidateVerdict JudgeCandidate(const platform::WindowSystem& windows, WindowHandle window) {
+    if (!windows.Exists(window)) return {CandidateRule::Vanished, {}};
+    if (!windows.IsVisible(window)) return {CandidateRule::Invisible, {}};
+    if (windows.IsMinimized(window)) return {CandidateRule::Minimized, {}};
+    const std::string title = Truncated(windows.Title(window), kTitleBuffer);
+    if (title.empty()) return {CandidateRule::NoTitle, {}};
+    const std::string_view excluded =
+        ExcludedClassPart(Truncated(windows.ClassName(window), kClassBuffer));
+    if (!excluded.empty()) return {CandidateRule::ExcludedClass, std::string(excluded)};
+    if (IsExcludedWindowTitle(title)) {
+        return {CandidateRule::ExcludedTitle, std::string(kExcludedTitle)};
+    }
+    Rect r;
+    if (!windows.WindowRect(window, r)) return {CandidateRule::Vanished, {}};
+    if (int64_t{r.right} - r.left > kMinCandidateWidth &&
+        int64_t{r.bottom} - r.top > kMinCandidateHeight) {
+        return {CandidateRule::Candidate, {}};
+    }
+    return {CandidateRule::TooSmall, std::to_string(int64_t{r.right} - r.left) + " x " +
+                                         std::to_string(int64_t{r.bottom} - r.top)};
 }
 
 bool IsExcludedWindowTitle(std::string_view title) {

@@ -57,6 +57,13 @@ void FakeInput::MoveCursor(const MouseInput& input) {
     if ((input.flags & mouse_flags::kMove) == 0) return;
     const int32_t w = desktop_.Width();
     const int32_t h = desktop_.Height();
+    if ((input.flags & mouse_flags::kAbsolute) != 0 &&
+        (input.flags & mouse_flags::kVirtualDesk) != 0) {
+        const Rect& v = VirtualScreenRect();
+        cursor_ = {v.left + DenormalizedAbsolute(input.dx, v.right - v.left),
+                   v.top + DenormalizedAbsolute(input.dy, v.bottom - v.top)};
+        return;
+    }
     if ((input.flags & mouse_flags::kAbsolute) != 0) {
         cursor_ = {DenormalizedAbsolute(input.dx, w), DenormalizedAbsolute(input.dy, h)};
         return;
@@ -66,6 +73,11 @@ void FakeInput::MoveCursor(const MouseInput& input) {
         std::clamp<int64_t>(int64_t{cursor_.x} + input.dx, 0, std::max(w - 1, 0)));
     cursor_.y = static_cast<int32_t>(
         std::clamp<int64_t>(int64_t{cursor_.y} + input.dy, 0, std::max(h - 1, 0)));
+}
+
+const Rect& FakeInput::VirtualScreenRect() const {
+    if (!virtualScreen_) virtualScreen_ = Rect{0, 0, desktop_.Width(), desktop_.Height()};
+    return *virtualScreen_;
 }
 
 void FakeInput::UpdateButtons(uint32_t flags) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -34,6 +35,7 @@ class FakeInput : public InputDevice {
     bool ButtonsSwapped() const override { return swapped_; }
     int32_t ScreenWidth() const override { return desktop_.Width(); }
     int32_t ScreenHeight() const override { return desktop_.Height(); }
+    Rect VirtualScreen() const override { return VirtualScreenRect(); }
 
     // Test controls: where the user left the cursor, the system's button swap, a key or
     // physical button the user holds down (virtual-key code 0 to 255).
@@ -42,6 +44,9 @@ class FakeInput : public InputDevice {
     void SetKeyDown(int32_t virtualKey, bool down);
     // Makes every send fail from now on, as input blocked by the system does.
     void RefuseInput(bool refuse) { refuse_ = refuse; }
+    // More monitors: the virtual screen that holds them all, around the primary screen (which
+    // stays the desktop). Only the cursor knows them; windows and captures stay on the primary.
+    void SetVirtualScreen(const Rect& all) { virtualScreen_ = all; }
 
     const std::vector<RecordedInput>& Log() const { return log_; }
     void ClearLog() { log_.clear(); }
@@ -52,6 +57,7 @@ class FakeInput : public InputDevice {
 
   private:
     void MoveCursor(const MouseInput& input);
+    const Rect& VirtualScreenRect() const;
     void UpdateButtons(uint32_t flags);
     void Record(RecordedInput::Kind kind, const MouseInput& mouse, const KeyInput& key);
 
@@ -60,6 +66,7 @@ class FakeInput : public InputDevice {
     Point cursor_;
     bool swapped_ = false;
     bool refuse_ = false;
+    mutable std::optional<Rect> virtualScreen_;
     std::array<bool, 256> down_{};
     std::vector<RecordedInput> log_;
 };

@@ -7,7 +7,7 @@ say() { printf '\n==> %s\n' "$*"; }
 
 # Installs the Debian packages this project builds and tests with, when any is missing.
 ensure_packages() {
-    local wanted=(cmake ninja-build g++ clang libclang-rt-14-dev ccache libgtest-dev libgmock-dev
+    local wanted=(cmake ninja-build xdotool g++ clang libclang-rt-14-dev ccache libgtest-dev libgmock-dev
                   googletest libbenchmark-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
                   xvfb xauth imagemagick)
     local missing=()
@@ -17,6 +17,7 @@ ensure_packages() {
     done
     if ! dpkg --print-foreign-architectures | grep -qx i386; then missing+=(wine32:i386); fi
     dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok installed' || missing+=(wine32:i386)
+    ensure_i386_emulation || true
     [ ${#missing[@]} -eq 0 ] && return 0
 
     say "installing: ${missing[*]}"
@@ -28,10 +29,64 @@ ensure_packages() {
         "${missing[@]}" fonts-dejavu-core
 }
 
-# True when this kernel can run 32-bit x86 programs (some virtual machines cannot), which the
-# 32-bit Wine needs.
+# True when this kernel can run 32-bit x86 programs, natively or through a registered emulator;
+# the 32-bit Wine needs it.
 can_run_i386() {
     [ -x /lib/ld-linux.so.2 ] && /lib/ld-linux.so.2 --help >/dev/null 2>&1
+}
+
+# Where the kernel has no IA-32 support, 32-bit programs run under QEMU's user-mode emulation,
+# registered for i386 ELF files in binfmt_misc. Only QEMU 10 (bookworm-backports) runs Wine;
+# 7.2 mishandles MAP_FIXED_NOREPLACE. Must happen before wine32 is installed, because i386
+# package triggers run 32-bit programs. The registration does not survive a reboot, so every run
+# checks it. Prints one line saying what it did.
+I386_MAGIC='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+I386_MASK='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+ensure_i386_emulation() {
+    local native=/lib/ld-linux.so.2
+    if [ -x "$native" ] && "$native" --help >/dev/null 2>&1 && [ ! -e /proc/sys/fs/binfmt_misc/solvane-i386 ]; then
+        echo "32-bit programs: the kernel runs them natively"
+        return 0
+    fi
+    [ "$(id -u)" -eq 0 ] || { echo "32-bit programs: emulation needs root; skipped"; return 1; }
+    local binfmt=/proc/sys/fs/binfmt_misc
+    if [ ! -e "$binfmt/register" ]; then
+        mount -t binfmt_misc binfmt_misc "$binfmt" 2>/dev/null || {
+            echo "32-bit programs: binfmt_misc cannot be mounted; no emulation"
+            return 1
+        }
+    fi
+    local qemu
+    qemu=$(i386_emulator)
+    if [ -z "$qemu" ]; then
+        if ! grep -rqs 'bookworm-backports' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+            printf 'Types: deb\nURIs: http://deb.debian.org/debian\nSuites: bookworm-backports\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+                >/etc/apt/sources.list.d/bookworm-backports.sources
+        fi
+        apt-get update -q >/dev/null
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q -t bookworm-backports qemu-user-static >/dev/null
+        qemu=$(i386_emulator)
+    fi
+    [ -n "$qemu" ] || { echo "32-bit programs: no QEMU 10 for i386 could be installed"; return 1; }
+    local entry
+    for entry in "$binfmt"/qemu-i386 "$binfmt"/solvane-i386; do
+        [ -e "$entry" ] && echo -1 >"$entry"
+    done
+    printf ':solvane-i386:M::%s:%s:%s:F' "$I386_MAGIC" "$I386_MASK" "$qemu" >"$binfmt/register" || {
+        echo "32-bit programs: registering $qemu failed"
+        return 1
+    }
+    echo "32-bit programs: registered $($qemu --version | head -n 1) for i386 ELF files"
+}
+
+# The QEMU i386 user-mode emulator of version 10 or later, or nothing.
+i386_emulator() {
+    local q major
+    for q in /usr/bin/qemu-i386-static /usr/bin/qemu-i386; do
+        [ -x "$q" ] || continue
+        major=$("$q" --version 2>/dev/null | sed -nE 's/.*version ([0-9]+)\..*/\1/p' | head -n 1)
+        [ "${major:-0}" -ge 10 ] && { echo "$q"; return; }
+    done
 }
 
 XVFB_PID=""
@@ -65,7 +120,8 @@ stop_xvfb() {
 setup_wine() {
     local build_dir=$1 arch=$2
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    export WINEPREFIX="$build_dir/wineprefix"
+    mkdir -p "$build_dir"
+    export WINEPREFIX="$(cd "$build_dir" && pwd)/wineprefix"
     if [ "$arch" = win32 ]; then
         export WINEARCH=win32
         WINE_CMD=wine

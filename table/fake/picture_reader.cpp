@@ -7,6 +7,7 @@
 #include "engine/engine_state.h"
 #include "table/element_images.h"
 #include "table/game_search_state.h"
+#include "table/reader_state.h"
 #include "table/table_state.h"
 
 namespace solvane {
@@ -15,15 +16,6 @@ namespace {
 
 constexpr int32_t kMinScreenWidth = 1280;
 constexpr int32_t kMinScreenHeight = 1024;
-
-void ResetReaderState() {
-    ResetGameSearch();
-    BuildBlankTableState();
-    LastTableState.clear();
-    TableCards.clear();
-    ElementImages = ElementImageSet{};
-    Engine::ResetClickPoint();
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "table/element_images.h"
 #include "table/game_screen.h"
 #include "table/play_flags.h"
+#include "table/reader_state.h"
 #include "table/table_state.h"
 #include "tests/table/table_fixture.h"
 #include "tools/practice-table/scene.h"
@@ -31,13 +32,7 @@ class DesktopTest : public ::testing::Test {
 
     void SetUp() override {
         Settings = SettingsValues{};
-        BuildBlankTableState();
-        LastTableState.clear();
-        TableCards.clear();
-        ElementImages = ElementImageSet{};
-        ResetGameSearch();
-        MatchTolerance = 0;
-        Engine::ResetClickPoint();
+        ResetReaderState();
         autoPlayOn = false;
         playHintMode = false;
     }

@@ -1,0 +1,102 @@
+#include "cli/win32/live_read.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "cli/command_inputs.h"
+#include "cli/commands.h"
+#include "cli/reading_report.h"
+#include "engine/engine.h"
+#include "engine/engine_state.h"
+#include "input/wait.h"
+#include "platform/fake/directory_resources.h"
+#include "platform/input_device.h"
+#include "platform/screen_capture.h"
+#include "platform/win32/win32_desktop.h"
+#include "settings/settings.h"
+#include "table/game_screen.h"
+#include "table/game_search_state.h"
+#include "table/reader_state.h"
+#include "table/template_cache.h"
+#include "vision/bmp_file.h"
+#include "vision/capture.h"
+#include "vision/vision_state.h"
+
+namespace solvane::cli {
+
+namespace {
+
+std::string IdList(const std::vector<int32_t>& ids) {
+    std::string text;
+    for (const int32_t id : ids) text.append(text.empty() ? "" : ", ").append(std::to_string(id));
+    return text;
+}
+
+PictureReading ReadUntilFound(GameScreen& screen, Engine& engine) {
+    PictureReading reading;
+    while (reading.passes < kMaxSearchPasses && !reading.areaFound) {
+        if (reading.passes > 0) WaitPumping(kMonitorIntervalMs);
+        reading.areaFound = screen.FindGameArea();
+        ++reading.passes;
+    }
+    reading.state = screen.ReadTable();
+    reading.areaFound = screen.IsGameAreaFound();
+    reading.cards = TableCards;
+    reading.anchor = screen.Anchor();
+    reading.kind = GameSearch.anchorKind;
+    reading.advice = engine.Advise(reading.state);
+    // A worker the request started must not outlive the services it might read.
+    for (int i = 0; i < 1000 && EngineBusy.load(std::memory_order_acquire); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return reading;
+}
+
+// The game window's capture, or the whole screen when no window was captured.
+Image SavedPicture() {
+    if (!SnapshotBitmap.Empty()) return SnapshotBitmap;
+    const platform::Services& services = platform::Current();
+    Image screen;
+    if (services.capture != nullptr && services.input != nullptr) {
+        CaptureScreenRect(services.capture->DesktopWindow(), 0, 0,
+                          services.input->ScreenWidth() - 1, services.input->ScreenHeight() - 1,
+                          screen, false);
+    }
+    return screen;
+}
+
+}  // namespace
+
+int ReadLiveScreen(const LiveReadRequest& request) {
+    platform::win32::Win32Desktop desktop;
+    platform::Services services = desktop.AsServices();
+    std::unique_ptr<platform::DirectoryResources> folder;
+    if (!request.resources.empty()) {
+        folder = std::make_unique<platform::DirectoryResources>(request.resources);
+        services.resources = folder.get();
+    }
+    const platform::ServicesScope scope(services);
+    ResetReaderState();
+    if (const std::vector<int32_t> missing = PreloadTemplates(); !missing.empty()) {
+        return Fail("templates missing or unreadable: " + IdList(missing));
+    }
+    Settings = request.ini.empty() ? SettingsValues{} : LoadSettingsFrom(request.ini);
+    GameSearch.programWindow = platform::win32::ConsoleWindow();
+
+    GameScreen screen;
+    Engine engine;
+    const PictureReading reading = ReadUntilFound(screen, engine);
+    const std::string report = ReadingReport(reading);
+    std::fwrite(report.data(), 1, report.size(), stdout);
+    std::fprintf(stdout, "window: %s\n",
+                 screen.HasGameWindow() ? "found" : "none (try solvane-cli windows)");
+    if (!request.save.empty()) {
+        const BmpWriteResult written = WriteBmpFile(SavedPicture(), request.save);
+        if (!written.Ok()) return Fail(request.save + ": " + written.error);
+    }
+    return 0;
+}
+
+}  // namespace solvane::cli

@@ -1,0 +1,33 @@
+# solvane_windows_program(TARGET DESCRIPTION text [TEMPLATES])
+# Gives a Windows program or DLL its manifest (system DPI aware, common controls 6) and version
+# resource, and with TEMPLATES the template bitmaps of res/bitmaps under their ids. Does nothing
+# in the host build.
+function(solvane_windows_program target)
+    if(NOT WIN32)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "TEMPLATES" "DESCRIPTION" "" ${ARGN})
+    get_target_property(type ${target} TYPE)
+    set(SOLVANE_RC_NAME ${target})
+    if(type STREQUAL "SHARED_LIBRARY")
+        set(SOLVANE_RC_FILE "${target}.dll")
+        set(SOLVANE_RC_FILETYPE "VFT_DLL")
+    else()
+        set(SOLVANE_RC_FILE "${target}.exe")
+        set(SOLVANE_RC_FILETYPE "VFT_APP")
+    endif()
+    set(SOLVANE_RC_DESCRIPTION "${ARG_DESCRIPTION}")
+    set(SOLVANE_RC_MANIFEST "${PROJECT_SOURCE_DIR}/res/solvane.manifest")
+    set(SOLVANE_RC_TEMPLATES "")
+    if(ARG_TEMPLATES)
+        set(SOLVANE_RC_TEMPLATES "#include \"${PROJECT_SOURCE_DIR}/res/templates.rc\"")
+    endif()
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_program.rc)
+    configure_file(${PROJECT_SOURCE_DIR}/res/program.rc.in ${rc} @ONLY)
+    target_sources(${target} PRIVATE ${rc})
+    # windres looks for the bitmaps' relative paths in its include folders.
+    set_property(SOURCE ${rc} APPEND PROPERTY INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/res)
+    file(GLOB bitmaps ${PROJECT_SOURCE_DIR}/res/bitmaps/*.bmp)
+    set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/res/templates.rc
+        ${PROJECT_SOURCE_DIR}/res/solvane.manifest ${bitmaps})
+endfunction()
