@@ -1,45 +1,57 @@
 #include "tools/practice-table/session_log.h"
 
+#include <string_view>
+
 #include "tools/practice-table/scene_text.h"
 
 namespace solvane::practice {
 
 namespace {
 
-std::string Begin(uint32_t tick, const char* event) {
-    return std::to_string(tick) + " " + event;
-}
+// Lines are built by appending: GCC 12 warns falsely (-Wrestrict) about "x" + std::string.
+class Line {
+  public:
+    Line(uint32_t tick, const char* event) : text_(std::to_string(tick)) { Word(event); }
 
-std::string Number(int32_t value) {
-    return " " + std::to_string(value);
-}
+    Line& Word(std::string_view word) {
+        text_.append(" ").append(word);
+        return *this;
+    }
+    Line& Number(int32_t value) { return Word(std::to_string(value)); }
+    Line& At(Point point) { return Number(point.x).Number(point.y); }
+    const std::string& Text() const { return text_; }
+
+  private:
+    std::string text_;
+};
 
 }  // namespace
 
 std::string StateLine(uint32_t tick, const Scene& scene) {
-    std::string line = Begin(tick, "state ") + ShownState(scene) + " cards";
-    for (const CardFace& face : scene.cards) line += " " + CardText(face);
-    return line;
+    Line line(tick, "state");
+    line.Word(ShownState(scene)).Word("cards");
+    for (const CardFace& face : scene.cards) line.Word(CardText(face));
+    return line.Text();
 }
 
 std::string PressLine(uint32_t tick, int32_t slot, Point point) {
-    return Begin(tick, "press") + Number(slot) + Number(point.x) + Number(point.y);
+    return Line(tick, "press").Number(slot).At(point).Text();
 }
 
 std::string MissLine(uint32_t tick, Point point) {
-    return Begin(tick, "miss") + Number(point.x) + Number(point.y);
+    return Line(tick, "miss").At(point).Text();
 }
 
 std::string ZoomResetKeyLine(uint32_t tick) {
-    return Begin(tick, "key ctrl+0");
+    return Line(tick, "key").Word("ctrl+0").Text();
 }
 
 std::string ResizeLine(uint32_t tick, int32_t width, int32_t height) {
-    return Begin(tick, "resize") + Number(width) + Number(height);
+    return Line(tick, "resize").Number(width).Number(height).Text();
 }
 
 std::string GameEndLine(uint32_t tick, int32_t gamesEnded) {
-    return Begin(tick, "game-end") + Number(gamesEnded);
+    return Line(tick, "game-end").Number(gamesEnded).Text();
 }
 
 }  // namespace solvane::practice
