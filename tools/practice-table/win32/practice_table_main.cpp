@@ -98,8 +98,6 @@ int Run(HINSTANCE instance) {
     // Without a seed every start deals a different game.
     const uint64_t seed = options.seed.value_or(GetTickCount());
     TableSession session(seed, startScene, writeLine, GetTickCount());
-    // Pixels are pixels: a scaled window would move every element the reader looks for.
-    SetProcessDPIAware();
     TableWindow window(session);
     if (!window.Create(instance, options.position, kTitle)) {
         return FailStart("cannot create the window (error " + std::to_string(GetLastError()) + ")");
