@@ -6,8 +6,6 @@ namespace solvane::settings {
 
 namespace {
 
-constexpr std::string_view kUtf8Marker = "\xEF\xBB\xBF";
-
 // Names and values are C strings to the system: anything after a NUL byte is lost.
 std::string_view AsCString(std::string_view text) {
     return text.substr(0, text.find('\0'));
@@ -32,12 +30,11 @@ auto FindSection(Sections& sections, std::string_view trimmedName) -> decltype(&
 
 }  // namespace
 
-IniDocument IniDocument::Parse(std::string_view bytes) {
+IniDocument IniDocument::Parse(std::string_view fileBytes) {
     IniDocument document;
-    if (bytes.substr(0, kUtf8Marker.size()) == kUtf8Marker) {
-        document.utf8Marker_ = true;
-        bytes.remove_prefix(kUtf8Marker.size());
-    }
+    DecodedProfile decoded = DecodeProfile(fileBytes);
+    document.encoding_ = decoded.encoding;
+    const std::string_view bytes = decoded.text;
     size_t start = 0;
     while (start < bytes.size()) {
         size_t end = bytes.find_first_of("\r\n", start);
@@ -71,20 +68,38 @@ void IniDocument::AddLine(std::string_view rawLine) {
     keys.push_back(IniKey{UpToNul(name), value ? std::optional(UpToNul(*value)) : std::nullopt});
 }
 
+std::string IniDocument::FromAnsi(std::string_view ansi) const {
+    ansi = AsCString(ansi);
+    return encoding_ == ProfileEncoding::Ansi ? std::string(ansi) : AnsiToUtf8(ansi);
+}
+
 const IniKey* IniDocument::Find(std::string_view section, std::string_view key) const {
-    const IniSection* found = FindSection(sections_, TrimProfileSpaces(AsCString(section)));
+    const std::string wantedSection = FromAnsi(section);
+    const IniSection* found = FindSection(sections_, TrimProfileSpaces(wantedSection));
     if (!found) return nullptr;
-    const std::string_view wanted = TrimProfileSpaces(AsCString(key));
+    const std::string wantedKey = FromAnsi(key);
+    const std::string_view wanted = TrimProfileSpaces(wantedKey);
     for (const IniKey& k : found->keys) {
         if (EqualsIgnoringCase(k.name, wanted)) return &k;
     }
     return nullptr;
 }
 
-bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
-    section = AsCString(section);
-    key = AsCString(key);
-    value = TrimLeadingSpaces(AsCString(value));
+std::optional<std::string> IniDocument::Value(std::string_view section,
+                                              std::string_view key) const {
+    const IniKey* found = Find(section, key);
+    if (!found || !found->value) return std::nullopt;
+    return encoding_ == ProfileEncoding::Ansi ? *found->value : Utf8ToAnsi(*found->value);
+}
+
+bool IniDocument::Set(std::string_view ansiSection, std::string_view ansiKey,
+                      std::string_view ansiValue) {
+    const std::string sectionText = FromAnsi(ansiSection);
+    const std::string keyText = FromAnsi(ansiKey);
+    const std::string valueText = FromAnsi(ansiValue);
+    const std::string_view section = sectionText;
+    const std::string_view key = keyText;
+    const std::string_view value = TrimLeadingSpaces(valueText);
     // New names keep their trailing spaces, as the system stores them.
     IniSection* target = FindSection(sections_, TrimProfileSpaces(section));
     if (!target) {
@@ -103,7 +118,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
 }
 
 std::string IniDocument::Serialize() const {
-    std::string out = utf8Marker_ ? std::string(kUtf8Marker) : std::string();
+    std::string out;
     for (const IniSection& section : sections_) {
         if (!section.name.empty()) out += "[" + section.name + "]\r\n";
         for (const IniKey& key : section.keys) {
@@ -112,7 +127,7 @@ std::string IniDocument::Serialize() const {
             out += "\r\n";
         }
     }
-    return out;
+    return EncodeProfile(out, encoding_);
 }
 
 }  // namespace solvane::settings

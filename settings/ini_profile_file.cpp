@@ -47,11 +47,11 @@ IniProfileFile::IniProfileFile(std::string executablePath)
 int32_t IniProfileFile::GetInt(const std::string& path, const std::string& section,
                                const std::string& key, int32_t defaultValue) {
     const IniDocument document = IniDocument::Parse(ReadFileBytes(path).value_or(std::string()));
-    const IniKey* found = document.Find(section, key);
-    if (!found || !found->value) return defaultValue;
+    const std::optional<std::string> value = document.Value(section, key);
+    if (!value) return defaultValue;
     // The system reads integers through a 30-character buffer, so only that much of a long value
     // counts.
-    const std::string text = CopyProfileEntry(*found->value, kIntegerReadChars);
+    const std::string text = CopyProfileEntry(*value, kIntegerReadChars);
     if (text.empty()) return defaultValue;
     return static_cast<int32_t>(ParseProfileInteger(text));
 }
@@ -59,10 +59,10 @@ int32_t IniProfileFile::GetInt(const std::string& path, const std::string& secti
 std::string IniProfileFile::GetString(const std::string& path, const std::string& section,
                                       const std::string& key, const std::string& defaultValue) {
     const IniDocument document = IniDocument::Parse(ReadFileBytes(path).value_or(std::string()));
-    const IniKey* found = document.Find(section, key);
-    const std::string_view value = (found && found->value) ? std::string_view(*found->value)
-                                                           : TrimDefaultValue(defaultValue.c_str());
-    return CopyProfileEntry(value, kWholeValue);
+    const std::optional<std::string> value = document.Value(section, key);
+    return CopyProfileEntry(
+        value ? std::string_view(*value) : TrimDefaultValue(defaultValue.c_str()),
+        platform::kProfileStringBufferChars);
 }
 
 bool IniProfileFile::WriteString(const std::string& path, const std::string& section,
