@@ -5,10 +5,16 @@
 #include "engine/engine.h"
 #include "engine/hand_value_decoding.h"
 #include "engine/rank_masks.h"
+#include "engine/rank_multiset_table.h"
 
-// The fast evaluator. It never sorts: it folds the seven values into bit masks of ranks (one bit
-// per rank, bit 0 = rank 2) seen once, twice, three and four times, plus a mask per suit, and
-// answers every slot from two 8192-entry tables. Results equal EvaluateHandStepByStep.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The fast evaluator. It never sorts and takes no branch on the category: one table load per
+// card adds up the suit counts and the rank multiset's key, one look-up in the rank multiset
+// table answers all seven slots of a hand without a flush, and only a flush (about one hand in
+// thirty) takes a path of its own. Results equal EvaluateHandStepByStep.
 
 namespace solvane {
 
@@ -31,116 +37,111 @@ constexpr std::array<uint8_t, kMaskCount> MakeStraightTops() {
     return tops;
 }
 
-// The five highest ranks in the mask, highest in the low nibble; missing ranks are 0.
-constexpr std::array<uint32_t, kMaskCount> MakeTopRanks() {
-    std::array<uint32_t, kMaskCount> packed{};
-    for (uint32_t mask = 0; mask < kMaskCount; ++mask) {
-        int taken = 0;
-        for (int bit = kRankBits - 1; bit >= 0 && taken < 5; --bit) {
-            if (mask & (1u << bit)) packed[mask] |= static_cast<uint32_t>(bit + 2) << (4 * taken++);
-        }
-    }
-    return packed;
-}
+// What one card adds to the fold: its rank's part of the rank multiset keys, and a 1 in the
+// nibble of its suit 1..4 in bits 48..63 (seven cards never overflow a nibble).
+constexpr int kSuitCountShift = 48;
 
-// Everything the evaluator needs of one slot value, so that folding a card costs one load.
-struct SlotInfo {
-    uint64_t suitRankBit;   // the rank bit in the 16-bit lane of its suit (suits 1..4)
-    uint32_t suitCountBit;  // 1 in the nibble of its suit number 0..4
-    uint32_t rankBit;       // 0 for rank-less cards
-};
+// Values 0..499, then one entry for every value that is not a card.
+constexpr uint32_t kNotACard = 500;
 
-constexpr std::array<SlotInfo, 500> MakeSlotInfo() {
-    std::array<SlotInfo, 500> info{};
-    for (int v = 0; v < 500; ++v) {
+constexpr std::array<uint64_t, kNotACard + 1> MakeCardFolds() {
+    std::array<uint64_t, kNotACard + 1> folds{};
+    for (int v = 0; v < static_cast<int>(kNotACard); ++v) {
         const int rank = RankOfValue(v);
         const int suit = SuitOfValue(v);
-        const uint32_t bit = rank ? 1u << (rank - 2) : 0u;
-        info[static_cast<size_t>(v)] = {suit ? static_cast<uint64_t>(bit) << (16 * (suit - 1)) : 0u,
-                                        1u << (4 * suit), bit};
+        folds[static_cast<size_t>(v)] =
+            (rank ? RankMultisetTable::FoldOfRank(rank) : 0) |
+            (suit ? uint64_t{1} << (kSuitCountShift + 4 * (suit - 1)) : 0);
     }
-    return info;
+    return folds;
 }
 
-constexpr auto kTopRanks = MakeTopRanks();
-constexpr auto kSlotInfo = MakeSlotInfo();
+constexpr auto kCardFold = MakeCardFolds();
 
-inline SlotInfo InfoOf(int32_t value) {
-    return static_cast<uint32_t>(value) < kSlotInfo.size() ? kSlotInfo[static_cast<size_t>(value)]
-                                                           : SlotInfo{0, 1, 0};
-}
-
-inline int32_t NthRank(uint32_t packed, int n) {
-    return static_cast<int32_t>((packed >> (4 * n)) & 0xF);
-}
-inline int32_t HighestRank(uint32_t mask) {
-    return NthRank(kTopRanks[mask], 0);
-}
-inline uint32_t BitOf(int32_t rank) {
-    return rank ? 1u << (rank - 2) : 0u;
+// The fold of one value; values that are not cards fold as kNotACard: no rank, no suit.
+inline uint64_t FoldOf(int32_t value) {
+    return kCardFold[std::min(static_cast<uint32_t>(value), kNotACard)];
 }
 
-inline void Write(HandRecord& r, int32_t category, int32_t main, int32_t second, int32_t k3 = 0,
-                  int32_t k4 = 0, int32_t k5 = 0, int32_t k6 = 0) {
+// The seven values' fold without the placeholders': adding a placeholder's fold and taking it
+// away again is exact, and costs nothing when there are none.
+inline uint64_t FoldOfCards(const int32_t* values, PlaceholderMask placeholders) {
+    uint64_t folded = FoldOf(values[0]) + FoldOf(values[1]) + FoldOf(values[2]) +
+                      FoldOf(values[3]) + FoldOf(values[4]) + FoldOf(values[5]) + FoldOf(values[6]);
+    for (PlaceholderMask left = placeholders & 0x7F; left != 0; left &= left - 1)
+        folded -= FoldOf(values[std::countr_zero(left)]);
+    return folded;
+}
+
+inline void Write(HandRecord& r, int32_t category, int32_t main, int32_t second) {
     r[0] = category;
     r[1] = main;
     r[2] = second;
-    r[3] = k3;
-    r[4] = k4;
-    r[5] = k5;
-    r[6] = k6;
+    r[3] = r[4] = r[5] = r[6] = 0;
 }
 
-// Returns false when the suit holds duplicate or rank-less cards, which the masks cannot see.
-bool EvaluateFlushFast(HandRecord& r, int suit, uint32_t count, uint32_t mask, int32_t hole0,
-                       int32_t hole1) {
-    if (static_cast<uint32_t>(std::popcount(mask)) != count) return false;
+// Slots 0..6 from the seven nibbles of `packed`, slot 0 lowest.
+inline void WritePacked(HandRecord& r, uint32_t packed) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lowNibbles = _mm_set1_epi8(0x0F);
+    const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(packed));
+    const __m128i even = _mm_and_si128(bytes, lowNibbles);                    // 0, 2, 4, 6
+    const __m128i odd = _mm_and_si128(_mm_srli_epi16(bytes, 4), lowNibbles);  // 1, 3, 5, 7
+    const __m128i words = _mm_unpacklo_epi8(_mm_unpacklo_epi8(even, odd), zero);
+    const __m128i upper = _mm_unpackhi_epi16(words, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(r.data()), _mm_unpacklo_epi16(words, zero));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(r.data() + 4), upper);
+    r[6] = _mm_cvtsi128_si32(_mm_srli_si128(upper, 8));
+#else
+    for (size_t i = 0; i < 7; ++i) r[i] = static_cast<int32_t>(packed >> (4 * i) & 0xF);
+#endif
+}
+
+// A suit with five or more cards: about one hand in thirty. Slots 7..13 of `r` hold the values.
+[[gnu::cold, gnu::noinline]] void EvaluateFlush(HandRecord& r, const int32_t* values, int32_t hole0,
+                                                int32_t hole1, PlaceholderMask placeholders,
+                                                uint32_t suitCounts) {
+    const uint32_t flushBits = (suitCounts + 0x3333u) & 0x8888u;
+    const int suit = 1 + (std::countr_zero(flushBits) - 3) / 4;
+    const uint32_t count = (suitCounts >> (4 * (suit - 1))) & 0xF;
+    uint32_t mask = 0;
+    for (int i = 0; i < hand_slot::kCardCount; ++i) {
+        if (!(placeholders >> i & 1) && SuitOfValue(values[i]) == suit)
+            mask |= RankBitOfValue(values[i]);
+    }
+    // Duplicate or rank-less cards of the suit do not show in its rank mask.
+    if (static_cast<uint32_t>(std::popcount(mask)) != count) {
+        EvaluateHandStepByStep(r, hole0, hole1, placeholders);
+        return;
+    }
     const int32_t base = suit * 100;
     if (const int32_t top = kStraightTopOfRanks[mask]) {
-        if (top == 5) {
-            Write(r, StraightFlush, 0, base + 5);
-            return true;
-        }
         Write(r, StraightFlush, 0, base + top);
-        WriteHoleFlushFields(r.data(), suit, base + top - 4, base + top, hole0, hole1);
-        return true;
+        if (top != 5)
+            WriteHoleFlushFields(r.data(), suit, base + top - 4, base + top, hole0, hole1);
+        return;
     }
-    const uint32_t packed = kTopRanks[mask];
-    const int32_t highest = base + NthRank(packed, 0);
+    const int32_t highest = base + 1 + std::bit_width(mask);
+    // The fifth highest of `count` ranks is the lowest left after dropping the count - 5 lowest.
+    uint32_t topFive = mask;
+    for (uint32_t dropped = 5; dropped < count; ++dropped) topFive &= topFive - 1;
+    const int32_t lowest = base + 2 + std::countr_zero(topFive);
     Write(r, Flush, 0, highest);
-    WriteHoleFlushFields(r.data(), suit, base + NthRank(packed, 4), highest, hole0, hole1);
-    return true;
+    WriteHoleFlushFields(r.data(), suit, lowest, highest, hole0, hole1);
 }
 
-void EvaluateGroups(HandRecord& r, uint32_t present, uint32_t pairs, uint32_t trips,
-                    uint32_t quads) {
-    if (const int32_t top = kStraightTopOfRanks[present]) {
-        Write(r, Straight, 0, top);
-    } else if (quads) {
-        const int32_t q = HighestRank(quads);
-        Write(r, FourOfAKind, q, HighestRank(present & ~BitOf(q)));
-    } else if (trips) {
-        const int32_t t = HighestRank(trips);
-        if (const uint32_t otherPairs = pairs & ~BitOf(t)) {
-            Write(r, FullHouse, t, HighestRank(otherPairs));
-        } else {
-            const uint32_t k = kTopRanks[present & ~BitOf(t)];
-            Write(r, ThreeOfAKind, t, NthRank(k, 0), NthRank(k, 1));
-        }
-    } else if (pairs) {
-        const uint32_t p = kTopRanks[pairs];
-        const int32_t high = NthRank(p, 0);
-        if (const int32_t low = NthRank(p, 1)) {
-            Write(r, TwoPair, high, low, HighestRank(present & ~BitOf(high) & ~BitOf(low)));
-        } else {
-            const uint32_t k = kTopRanks[present & ~BitOf(high)];
-            Write(r, OnePair, high, NthRank(k, 0), NthRank(k, 1), NthRank(k, 2));
-        }
-    } else {
-        const uint32_t k = kTopRanks[present];
-        Write(r, HighCard, 0, NthRank(k, 0), NthRank(k, 1), NthRank(k, 2), NthRank(k, 3),
-              NthRank(k, 4));
+// Slots 7..13 of `r` hold the seven values, which `values` points to.
+inline void EvaluateCards(HandRecord& r, const int32_t* values, int32_t hole0, int32_t hole1,
+                          PlaceholderMask placeholders) {
+    const uint64_t folded = FoldOfCards(values, placeholders);
+    const auto suitCounts = static_cast<uint32_t>(folded >> kSuitCountShift);
+    // A nibble reaching 5 carries into its top bit after adding 3.
+    if ((suitCounts + 0x3333u) & 0x8888u) [[unlikely]] {
+        EvaluateFlush(r, values, hole0, hole1, placeholders, suitCounts);
+        return;
     }
+    WritePacked(r, kRankMultisets.PackedSlots(folded));
 }
 
 }  // namespace
@@ -148,46 +149,19 @@ void EvaluateGroups(HandRecord& r, uint32_t present, uint32_t pairs, uint32_t tr
 constexpr std::array<uint8_t, kMaskCount> kStraightTopOfRanks = MakeStraightTops();
 
 uint32_t RankBitOfValue(int32_t value) {
-    return InfoOf(value).rankBit;
+    const int rank = RankOfValue(value);
+    return rank ? RankBit(rank) : 0u;
 }
 
 void Engine::EvaluateHand(HandRecord& record, int32_t hole0, int32_t hole1,
                           PlaceholderMask placeholders) const {
-    ValueList values;
-    std::copy(record.begin() + hand_slot::kFirstCard, record.end(), values.begin());
-    EvaluateValues(record, values, hole0, hole1, placeholders);
+    EvaluateCards(record, record.data() + hand_slot::kFirstCard, hole0, hole1, placeholders);
 }
 
 void Engine::EvaluateValues(HandRecord& record, const ValueList& values, int32_t hole0,
                             int32_t hole1, PlaceholderMask placeholders) const {
-    for (size_t i = 0; i < values.size(); ++i) record[hand_slot::kFirstCard + i] = values[i];
-    // Folding from `values` rather than from the record's just-written slots keeps the loads
-    // from waiting on those stores.
-    uint32_t suitCounts = 0;  // one nibble per suit number 0..4; seven cards never overflow it
-    uint64_t suitRanks = 0;   // four 16-bit lanes of rank bits, suits 1..4
-    uint32_t present = 0, pairs = 0, trips = 0, quads = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        const SlotInfo info = InfoOf((placeholders >> i & 1) ? 0 : values[i]);
-        const uint32_t bit = info.rankBit;
-        suitCounts += info.suitCountBit;
-        suitRanks |= info.suitRankBit;
-        quads |= trips & bit;
-        trips |= pairs & bit;
-        pairs |= present & bit;
-        present |= bit;
-    }
-
-    // A nibble reaching 5 carries into its top bit after adding 3; suit 0 is not a suit.
-    if (const uint32_t flushBits = (suitCounts + 0x33333u) & 0x88880u) {
-        const int suit = (std::countr_zero(flushBits) - 3) / 4;
-        const uint32_t count = (suitCounts >> (4 * suit)) & 0xF;
-        const uint32_t mask = static_cast<uint32_t>(suitRanks >> (16 * (suit - 1))) & 0x1FFF;
-        if (!EvaluateFlushFast(record, suit, count, mask, hole0, hole1)) {
-            EvaluateHandStepByStep(record, hole0, hole1, placeholders);
-        }
-        return;
-    }
-    EvaluateGroups(record, present, pairs, trips, quads);
+    std::copy(values.begin(), values.end(), record.begin() + hand_slot::kFirstCard);
+    EvaluateCards(record, values.data(), hole0, hole1, placeholders);
 }
 
 }  // namespace solvane
