@@ -54,26 +54,37 @@ void BM_EvaluateSuited_Random7(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateSuited_Random7);
 
-// The evaluator alone on prepared records.
-void BM_EvaluateHand_Random7(benchmark::State& state) {
-    const auto engines = RandomEngines(7);
-    std::vector<HandRecord> records(kHandCount);
-    for (int i = 0; i < kHandCount; ++i) {
+// The evaluator alone on prepared records of `cardsPerHand` cards, the other places unread.
+void EvaluatePreparedHands(benchmark::State& state, int cardsPerHand) {
+    const auto engines = RandomEngines(cardsPerHand);
+    std::vector<HandRecord> records;
+    std::vector<PlaceholderMask> placeholders;
+    for (const auto& e : engines) {
         ValueList v;
-        engines[static_cast<size_t>(i)]->SuitedValues(v);
-        records[static_cast<size_t>(i)] = MakeHandRecord(v);
+        placeholders.push_back(e->SuitedValues(v));
+        records.push_back(MakeHandRecord(v));
     }
     const Engine engine;
     size_t i = 0;
     for (auto _ : state) {
         HandRecord& r = records[i];
-        engine.EvaluateHand(r, r[7], r[8]);
+        engine.EvaluateHand(r, r[7], r[8], placeholders[i]);
         benchmark::DoNotOptimize(r);
         i = (i + 1) & (kHandCount - 1);
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_EvaluateHand_Random7(benchmark::State& state) {
+    EvaluatePreparedHands(state, 7);
+}
 BENCHMARK(BM_EvaluateHand_Random7);
+
+// A flop: five cards and two placeholders.
+void BM_EvaluateHand_RandomFlop(benchmark::State& state) {
+    EvaluatePreparedHands(state, 5);
+}
+BENCHMARK(BM_EvaluateHand_RandomFlop);
 
 void BM_StraightStanding_Straight(benchmark::State& state) {
     Engine e;
