@@ -1,20 +1,21 @@
 // Arbitrary bytes as a settings file: every read of the ten settings, a write and the rewrite must
-// work, and the written value must read back from the rewritten file. A NUL byte cuts a name short
-// before its trailing spaces are trimmed, so such files may read differently once rewritten (as
-// they do with the system's functions); so may a file whose rewrite begins with the bytes of the
-// UTF-8 marker that were not at its start before. The read-back check skips both.
+// work, and the written value must read back from the rewritten file. A NUL character cuts a name
+// short before its trailing spaces are trimmed, so such files may read differently once rewritten
+// (as they do with the system's functions); so may a file whose rewrite begins with the bytes of
+// a byte-order mark that were not at its start before. The read-back check skips both.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "settings/ini_document.h"
+#include "settings/profile_encoding.h"
 #include "settings/profile_text.h"
 
 namespace {
 
 using solvane::settings::IniDocument;
-using solvane::settings::IniKey;
 
 struct Key {
     const char* section;
@@ -29,11 +30,11 @@ constexpr Key kKeys[] = {{"SPEED", "PlaySpeed:"},           {"GENERAL", "AlwaysH
 
 void ReadAll(const IniDocument& document) {
     for (const Key& key : kKeys) {
-        const IniKey* found = document.Find(key.section, key.name);
-        if (!found || !found->value) continue;
+        const std::optional<std::string> value = document.Value(key.section, key.name);
+        if (!value) continue;
         using namespace solvane::settings;
-        (void)ParseProfileInteger(CopyProfileEntry(*found->value, kIntegerReadChars));
-        (void)CopyProfileEntry(*found->value, kWholeValue);
+        (void)ParseProfileInteger(CopyProfileEntry(*value, kIntegerReadChars));
+        (void)CopyProfileEntry(*value, kWholeValue);
     }
 }
 
@@ -49,11 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string rewritten = document.Serialize();
     const IniDocument again = IniDocument::Parse(rewritten);
     ReadAll(again);
-    const IniKey* found = again.Find(written.section, written.name);
-    const std::string_view marker = "\xEF\xBB\xBF";
-    const bool markerAppeared = rewritten.starts_with(marker) && !bytes.starts_with(marker);
-    const bool rereadMayDiffer = bytes.find('\0') != std::string_view::npos || markerAppeared;
-    if (!rereadMayDiffer && (!found || found->value != std::optional<std::string>("5")))
+    const bool markAppeared = again.Encoding() != document.Encoding();
+    const bool hasNul =
+        solvane::settings::DecodeProfile(bytes).text.find('\0') != std::string::npos;
+    const bool rereadMayDiffer = hasNul || markAppeared;
+    if (!rereadMayDiffer &&
+        again.Value(written.section, written.name) != std::optional<std::string>("5"))
         __builtin_trap();
     return 0;
 }
