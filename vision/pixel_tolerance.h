@@ -126,15 +126,9 @@ class SixteenPixelTest {
             channelShift[c] = static_cast<uint8_t>(low + 128);
             channelHighest[c] = static_cast<uint8_t>(high - low + 128);
         }
-        alignas(16) uint8_t shift[3 * kPixels];
-        alignas(16) uint8_t highest[3 * kPixels];
         for (int32_t k = 0; k < 3 * kPixels; k += 3) {
-            std::memcpy(shift + k, channelShift, 3);
-            std::memcpy(highest + k, channelHighest, 3);
-        }
-        for (int32_t r = 0; r < 3; ++r) {
-            shift_[r] = _mm_load_si128(reinterpret_cast<const __m128i*>(shift + 16 * r));
-            highest_[r] = _mm_load_si128(reinterpret_cast<const __m128i*>(highest + 16 * r));
+            std::memcpy(shift_ + k, channelShift, 3);
+            std::memcpy(highest_ + k, channelHighest, 3);
         }
     }
 
@@ -154,12 +148,16 @@ class SixteenPixelTest {
     // One bit per byte of the r-th 16 bytes from p: set where the byte is outside its range.
     uint32_t OutsideBytes(const uint8_t* p, int32_t r) const {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * r));
-        const __m128i shifted = _mm_sub_epi8(bytes, shift_[r]);
-        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(shifted, highest_[r])));
+        const __m128i shift = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shift_ + 16 * r));
+        const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(highest_ + 16 * r));
+        return static_cast<uint32_t>(
+            _mm_movemask_epi8(_mm_cmpgt_epi8(_mm_sub_epi8(bytes, shift), top)));
     }
 
-    __m128i shift_[3];
-    __m128i highest_[3];  // the top of each range, shifted alike
+    // Bytes, loaded unaligned: a 32-bit Windows heap or stack may not give an __m128i member the
+    // 16-byte alignment its aligned loads demand.
+    uint8_t shift_[3 * kPixels];
+    uint8_t highest_[3 * kPixels];  // the top of each range, shifted alike
 };
 #endif
 

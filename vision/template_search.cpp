@@ -291,16 +291,18 @@ class ColumnPlanes {
 
 // One template colour as a test on 16 image bytes per channel: a byte agrees when byte - low,
 // wrapping, is at most span, which is low <= byte <= low + span without a signed compare.
+// The constants are kept as bytes and loaded unaligned: these tests live in vectors, and the
+// 32-bit Windows heap aligns to 8 bytes, not the 16 an __m128i member would need.
 struct ColourTest {
-    __m128i low[3];
-    __m128i span[3];
+    uint8_t low[3][16];
+    uint8_t span[3][16];
 
     ColourTest(const uint8_t* bgr, int32_t tolerance) {
         for (int c = 0; c < 3; ++c) {
             const int32_t lowest = std::max(bgr[c] - tolerance, 0);
             const int32_t highest = std::min(bgr[c] + tolerance, 255);
-            low[c] = _mm_set1_epi8(static_cast<char>(lowest));
-            span[c] = _mm_set1_epi8(static_cast<char>(highest - lowest));
+            std::memset(low[c], lowest, sizeof(low[c]));
+            std::memset(span[c], highest - lowest, sizeof(span[c]));
         }
     }
 
@@ -310,10 +312,15 @@ struct ColourTest {
         const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + planeSize));
         const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * planeSize));
         const __m128i outside =
-            _mm_or_si128(_mm_or_si128(_mm_subs_epu8(_mm_sub_epi8(b, low[0]), span[0]),
-                                      _mm_subs_epu8(_mm_sub_epi8(g, low[1]), span[1])),
-                         _mm_subs_epu8(_mm_sub_epi8(r, low[2]), span[2]));
+            _mm_or_si128(_mm_or_si128(Outside(b, 0), Outside(g, 1)), Outside(r, 2));
         return _mm_min_epu8(outside, _mm_set1_epi8(1));
+    }
+
+  private:
+    __m128i Outside(__m128i bytes, int c) const {
+        const __m128i lowest = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low[c]));
+        const __m128i range = _mm_loadu_si128(reinterpret_cast<const __m128i*>(span[c]));
+        return _mm_subs_epu8(_mm_sub_epi8(bytes, lowest), range);
     }
 };
 

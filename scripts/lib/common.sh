@@ -135,6 +135,11 @@ setup_wine() {
     fi
 }
 
+# Ends the Wine servers of both Windows builds' prefixes.
 stop_wine() {
-    [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1 || true
+    local prefix
+    for prefix in "$ROOT/build/win32/wineprefix" "$ROOT/build/win64/wineprefix"; do
+        [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1
+    done
+    return 0
 }
