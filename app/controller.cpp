@@ -1,0 +1,380 @@
+#include "app/controller.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/engine_state.h"
+#include "input/mouse.h"
+#include "input/points.h"
+#include "platform/clock.h"
+#include "platform/input_device.h"
+#include "platform/window_system.h"
+#include "settings/settings.h"
+#include "table/game_search_state.h"
+#include "table/play_flags.h"
+
+namespace solvane {
+
+namespace {
+
+constexpr uint32_t kMonitorPeriodMs = 500;
+constexpr uint32_t kFirstStepMs = 500;
+constexpr uint32_t kStepPerSpeedMs = 301;
+constexpr uint32_t kClockPeriodMs = 1000;
+constexpr uint32_t kClockDelayMs = 60000;
+constexpr uint32_t kForegroundPeriodMs = 500;
+constexpr uint32_t kForegroundGraceMs = 3000;
+constexpr uint32_t kWorkerPollMs = 20;
+constexpr uint32_t kTrayDelayMs = 100;
+// Play Hint gives up when no move came within this time.
+constexpr uint32_t kPlayHintLimitMs = 3000;
+// Holding the primary button still this long stops AutoPlay.
+constexpr uint32_t kHoldStopMs = 3000;
+constexpr float kHoldDragPixels = 15.0F;
+constexpr int32_t kCursorLiftPixels = 25;
+constexpr int32_t kNeverStop = 6;
+
+constexpr const char* kReportWindowClass = "libBRDlg";
+constexpr const char* kReportWindowTitle = "Send Bug Report";
+
+uint32_t Now() {
+    const platform::Clock* const clock = platform::Current().clock;
+    return clock != nullptr ? clock->TickCount() : 0;
+}
+
+bool WorkerBusy() {
+    return EngineBusy.load(std::memory_order_acquire);
+}
+
+// A position past the end of the state counts as not shown, so that a state that is not a full
+// read never raises inside a timer or button handler.
+bool Shows(const TableState& state, int32_t pos) {
+    return static_cast<size_t>(pos) < state.size() && state[static_cast<size_t>(pos)] == 'X';
+}
+
+bool ShowsGameEnd(const TableState& state) {
+    return Shows(state, YellowButton) || Shows(state, PlayAgainButton);
+}
+
+// The engine raises on a state too short to read; a full read never is.
+Advice AdviseOn(Engine& engine, const TableState& state) {
+    if (state.size() < static_cast<size_t>(kTableStateLength)) return {};
+    return engine.Advise(state);
+}
+
+// Moves the cursor up from where the user left it, off the AutoPlay button, so that holding
+// the button afterwards is not taken for a hold on it.
+void LiftCursor() {
+    platform::InputDevice* const input = platform::Current().input;
+    Point cursor;
+    if (input == nullptr || !input->CursorPosition(cursor)) return;
+    MoveMouseTo({cursor.x, cursor.y - kCursorLiftPixels});
+}
+
+}  // namespace
+
+uint32_t PlayTimePeriodMs(int32_t playTime) {
+    static constexpr uint32_t kHours[] = {1, 2, 4, 8, 16, 24};
+    if (playTime < 0 || playTime >= kNeverStop) return 0;
+    return kHours[playTime] * 3600000U;
+}
+
+std::string FormatClock(double days) {
+    constexpr int64_t kSecondsPerDay = 86400;
+    const int64_t seconds = std::llround(std::fabs(days) * kSecondsPerDay) % kSecondsPerDay;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
+}
+
+Controller::Controller(ControllerHost& host, Engine& engine, GameScreen& gameScreen)
+    : host_(host), engine_(engine), gameScreen_(gameScreen) {}
+
+// ---- Start-up ----
+
+void Controller::InitState() {
+    clockEnabled = false;
+    stepReady = true;
+    host_.SetLabelText(kGamesLabel, "Games: 0");
+}
+
+void Controller::StartTimers() {
+    host_.ArmTimer(kMonitorTimer, kMonitorPeriodMs);
+    host_.ArmTimer(kClockDelayTimer, kClockDelayMs);
+}
+
+// ---- Window events ----
+
+bool Controller::OnTimer(uint32_t id) {
+    switch (id) {
+        case kTrayTimer:
+            OnTrayTimer();
+            return true;
+        case kMonitorTimer:
+            OnMonitorTimer();
+            return true;
+        case kAutoPlayTimer:
+            OnAutoPlayTimer();
+            return true;
+        case kPlayTimeTimer:
+            OnPlayTimeTimer();
+            return true;
+        case kClockTimer:
+            OnClockTimer();
+            return true;
+        case kClockDelayTimer:
+            OnClockDelayTimer();
+            return true;
+        case kForegroundTimer:
+            OnForegroundTimer();
+            return true;
+        case kHintWaitTimer:
+            OnHintWaitTimer();
+            return true;
+        case kAutoPlayWaitTimer:
+            OnAutoPlayWaitTimer();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Controller::ToggleAutoPlay() {
+    if (!autoPlayOn && !gameScreen_.FindGameArea()) return;
+    autoPlayOn = !autoPlayOn;
+    if (autoPlayOn && !playHintMode) LiftCursor();
+    if (!autoPlayOn) playHintMode = false;
+
+    if (autoPlayOn) {
+        host_.ArmTimer(kAutoPlayTimer, kFirstStepMs);
+        ArmPlayTimeTimer();
+        autoPlayStartTime = host_.LocalDateTime();
+        host_.ArmTimer(kClockTimer, kClockPeriodMs);
+    } else {
+        host_.StopTimer(kAutoPlayTimer);
+        host_.StopTimer(kPlayTimeTimer);
+        host_.StopTimer(kClockTimer);
+    }
+    // A limited play time starts over with every switch.
+    if (Settings.PlayTime < kNeverStop && !Settings.AlwaysPlayAgain) {
+        Settings.AlwaysPlayAgain = true;
+    }
+    if (autoPlayOn) {
+        if (!gameScreen_.IsGameForeground()) gameScreen_.BringGameToFront();
+        host_.ArmTimer(kForegroundTimer, kForegroundPeriodMs);
+    } else {
+        host_.StopTimer(kForegroundTimer);
+    }
+    host_.UpdateAutoPlayButton(autoPlayOn);
+}
+
+void Controller::OnShowHint() {
+    if (!gameScreen_.IsGameAreaFound() || autoPlayOn || !stepReady) return;
+    const TableState state = gameScreen_.ReadTable();
+    host_.SetHintTableState(state);
+    UpdateGameStats(state);
+    const Advice advice = AdviseOn(engine_, state);
+    if (WorkerBusy()) {
+        host_.ArmTimer(kHintWaitTimer, kWorkerPollMs);
+    } else {
+        host_.SetHintAdvice(advice);
+    }
+}
+
+void Controller::OnPlayHint() {
+    if (!gameScreen_.IsGameAreaFound() || autoPlayOn || !stepReady) return;
+    playHintStartTick = Now();
+    playHintMode = true;
+    ToggleAutoPlay();
+    // The area can be lost between the test above and the toggle's own search; a mode left set
+    // would turn the next AutoPlay into a single move.
+    if (!autoPlayOn) playHintMode = false;
+}
+
+void Controller::OnMinimizeRequest() {
+    if (Settings.MinimizeToTray) host_.ArmTimer(kTrayTimer, kTrayDelayMs);
+}
+
+// ---- Steps ----
+
+void Controller::ArmPlayTimeTimer() {
+    if (Settings.PlayTime == kNeverStop) {
+        host_.StopTimer(kPlayTimeTimer);
+        return;
+    }
+    const uint32_t period = PlayTimePeriodMs(Settings.PlayTime);
+    if (period != 0) host_.ArmTimer(kPlayTimeTimer, period);
+}
+
+void Controller::MonitorStep() {
+    if (!autoPlayOn) {
+        const TableState state = gameScreen_.ReadTable();
+        UpdateGameStats(state);
+        host_.SetHintTableState(state);
+        if (Settings.AlwaysHint) host_.SetHintAdvice(AdviseOn(engine_, state));
+    }
+    const char* const activity = WorkerBusy() ? "Thinking..."
+                                 : autoPlayOn ? "Playing..."
+                                              : "Monitoring game...";
+    host_.SetLabelText(kActivityLabel, activity);
+}
+
+void Controller::AutoPlayStep() {
+    const TableState state = gameScreen_.ReadTable();
+    UpdateGameStats(state);
+    host_.SetHintTableState(state);
+    if (!Settings.AlwaysPlayAgain && ShowsGameEnd(state)) {
+        ToggleAutoPlay();
+        return;
+    }
+    stepReady = false;
+    const Advice advice = AdviseOn(engine_, state);
+    if (WorkerBusy()) {
+        host_.ArmTimer(kAutoPlayWaitTimer, kWorkerPollMs);
+        return;
+    }
+    gameScreen_.ClickElements(advice);
+    stepReady = true;
+    if (playHintMode) {
+        if (!advice.empty() || Now() - playHintStartTick >= kPlayHintLimitMs) ToggleAutoPlay();
+    }
+}
+
+void Controller::UpdateGameStats(const TableState& state) {
+    if (ShowsGameEnd(state)) {
+        if (!gameRunningSeen) return;
+        gameRunningSeen = false;
+        if (!GameSearch.PanelOnLeft) ++gamesPlayed;
+        char text[32];
+        std::snprintf(text, sizeof text, "Games: %d", gamesPlayed);
+        host_.SetLabelText(kGamesLabel, text);
+    } else if (gameScreen_.IsGameForeground()) {
+        gameRunningSeen = true;
+    }
+}
+
+// ---- Timer steps ----
+
+void Controller::OnTrayTimer() {
+    host_.StopTimer(kTrayTimer);
+    host_.HideToTray();
+}
+
+void Controller::OnMonitorTimer() {
+    host_.StopTimer(kMonitorTimer);
+    if (!IsReportWindowOpen()) {
+        if (gameScreen_.IsGameAreaFound() || gameScreen_.FindGameArea()) {
+            MonitorStep();
+        } else if (!gameScreen_.HasGameWindow()) {
+            host_.SetLabelText(kActivityLabel, "Game Not Found");
+        } else if (!gameScreen_.IsGameAreaFound()) {
+            host_.SetLabelText(kActivityLabel, GameSearch.ZoomResetPending
+                                                   ? "searching for game area"
+                                                   : "Searching for game area");
+        }
+    }
+    host_.ArmTimer(kMonitorTimer, kMonitorPeriodMs);
+}
+
+void Controller::OnAutoPlayTimer() {
+    host_.StopTimer(kAutoPlayTimer);
+    if (stepReady) AutoPlayStep();
+    // Only ever a stop: with AutoPlay already off the toggle would search for a game to start.
+    if (!gameScreen_.HasGameWindow() && autoPlayOn) ToggleAutoPlay();
+    CheckUserActivity();
+    if (autoPlayOn) host_.ArmTimer(kAutoPlayTimer, StepPeriodMs());
+}
+
+void Controller::CheckUserActivity() {
+    const uint32_t now = Now();
+    if (!holdStartSet_) {
+        holdStartTick = now;
+        holdStartSet_ = true;
+    }
+    if (!IsUserButtonDown(false) || !autoPlayOn) {
+        holdStartTick = now;
+        return;
+    }
+    Point cursor;
+    platform::InputDevice* const input = platform::Current().input;
+    if (input != nullptr) input->CursorPosition(cursor);
+    if (PointDistance(cursor.x, cursor.y, holdPosition.x, holdPosition.y) > kHoldDragPixels) {
+        holdPosition = cursor;
+        holdStartTick = now;
+    }
+    if (now - holdStartTick >= kHoldStopMs && !host_.IsAutoPlayButtonAt(cursor)) {
+        ToggleAutoPlay();
+    }
+}
+
+void Controller::OnPlayTimeTimer() {
+    host_.StopTimer(kPlayTimeTimer);
+    Settings.AlwaysPlayAgain = false;
+}
+
+void Controller::OnClockTimer() {
+    if (!clockEnabled) return;
+    host_.SetLabelText(kClockLabel, FormatClock(host_.LocalDateTime() - autoPlayStartTime));
+}
+
+void Controller::OnClockDelayTimer() {
+    host_.StopTimer(kClockDelayTimer);
+    clockEnabled = true;
+}
+
+void Controller::OnForegroundTimer() {
+    host_.StopTimer(kForegroundTimer);
+    if (gameScreen_.IsGameForeground() || IsUserButtonDown(false)) {
+        host_.ArmTimer(kForegroundTimer, kForegroundPeriodMs);
+    } else if (!foregroundGracePending) {
+        foregroundGracePending = true;
+        host_.ArmTimer(kForegroundTimer, kForegroundGraceMs);
+    } else {
+        gameScreen_.BringGameToFront();
+        foregroundGracePending = false;
+        host_.ArmTimer(kForegroundTimer, kForegroundPeriodMs);
+    }
+}
+
+void Controller::OnHintWaitTimer() {
+    if (WorkerBusy()) return;
+    host_.StopTimer(kHintWaitTimer);
+    const TableState state = gameScreen_.ReadTable();
+    if (EngineClickPoint.Load().IsValid()) {
+        host_.SetHintTableState(state);
+        host_.SetHintAdvice(Advice{kEngineClickPointCode});
+    }
+}
+
+void Controller::OnAutoPlayWaitTimer() {
+    if (WorkerBusy()) return;
+    host_.StopTimer(kAutoPlayWaitTimer);
+    gameScreen_.ReadTable();
+    if (EngineClickPoint.Load().IsValid()) {
+        if (autoPlayOn) gameScreen_.ClickElements(Advice{kEngineClickPointCode});
+        if (playHintMode) ToggleAutoPlay();
+    }
+    stepReady = true;
+    if (autoPlayOn) host_.ArmTimer(kAutoPlayTimer, StepPeriodMs());
+}
+
+// ---- Helpers ----
+
+uint32_t Controller::StepPeriodMs() {
+    return static_cast<uint32_t>(Settings.PlaySpeed) * kStepPerSpeedMs;
+}
+
+bool Controller::IsReportWindowOpen() {
+    const platform::WindowSystem* const windows = platform::Current().windows;
+    if (windows == nullptr) return false;
+    for (const platform::WindowHandle window : windows->TopLevelWindows()) {
+        if (windows->ClassName(window) == kReportWindowClass &&
+            windows->Title(window) == kReportWindowTitle) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace solvane
