@@ -138,10 +138,12 @@ TEST_F(LiveReadingTest, AThousandReadingPassesHoldNoMoreGuiObjects) {
     const int32_t surfaces = desktop_.CaptureSurfacesMade();
     for (int pass = 100; pass < 1000; ++pass) screen_.ReadTable();
     const platform::win32::GuiObjectCounts late = platform::win32::CurrentGuiObjectCounts();
-    EXPECT_LE(late.gdi, early.gdi + 2) << "GDI objects " << early.gdi << " -> " << late.gdi;
-    EXPECT_LE(late.user, early.user + 2) << "USER objects " << early.user << " -> " << late.user;
     EXPECT_EQ(desktop_.CaptureSurfacesMade(), surfaces) << "a steady pass made a capture surface";
     EXPECT_TRUE(screen_.IsGameAreaFound());
+    // Wine does not count GUI objects (GetGuiResources answers 0); Windows does.
+    if (early.gdi == 0 && early.user == 0) GTEST_SKIP() << "this system does not count GUI objects";
+    EXPECT_LE(late.gdi, early.gdi + 2) << "GDI objects " << early.gdi << " -> " << late.gdi;
+    EXPECT_LE(late.user, early.user + 2) << "USER objects " << early.user << " -> " << late.user;
 }
 
 }  // namespace
