@@ -1,10 +1,12 @@
 // solvane-artgen FOLDER            writes every template as FOLDER/<id>.bmp
 // solvane-artgen --check N         checks the templates on N random scenes and reports problems
+// solvane-artgen --skin RES        writes the main window's artwork below RES (the res/ folder)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "tools/artgen/skin_files.h"
 #include "tools/practice-table/findability.h"
 #include "tools/practice-table/random_scene.h"
 #include "tools/practice-table/scene_renderer.h"
@@ -44,13 +46,24 @@ int CheckScenes(int count) {
     return failing == 0 ? 0 : 1;
 }
 
+int WriteSkin(const std::string& resFolder) {
+    if (const std::string failed = artgen::WriteSkinFiles(resFolder); !failed.empty()) {
+        std::fprintf(stderr, "solvane-artgen: cannot write %s\n", failed.c_str());
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--check") {
         return CheckScenes(std::atoi(argv[2]));
     }
+    if (argc == 3 && std::string_view(argv[1]) == "--skin") return WriteSkin(argv[2]);
     if (argc == 2 && argv[1][0] != '-') return WriteTemplates(argv[1]);
-    std::fprintf(stderr, "usage: solvane-artgen FOLDER | solvane-artgen --check N\n");
+    std::fprintf(stderr,
+                 "usage: solvane-artgen FOLDER | solvane-artgen --check N | "
+                 "solvane-artgen --skin RES\n");
     return 2;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+#include "tools/artgen/rgba_image.h"
+#include "vision/image.h"
+
+namespace solvane::artgen {
+
+// Smooth-edged drawing on an icon: every pixel is sampled at 4 x 4 points, given in eighths of
+// a pixel from the picture's top-left corner, and what the shape paints there is averaged and
+// laid over the pixel by its coverage.
+using IconShape = std::function<std::optional<Bgr>(int32_t x8, int32_t y8)>;
+
+// Lays the shape over the picture with the given opacity (255 solid).
+void PaintShape(RgbaImage& picture, const IconShape& shape, int32_t opacity = 255);
+
+// Drawn by hand: one character per pixel, rows top first, each character a key of the palette;
+// '.' is transparent.
+struct PaletteEntry {
+    char key;
+    Bgr colour;
+};
+RgbaImage PixelArt(const char* const* rows, int32_t side,
+                   std::initializer_list<PaletteEntry> palette);
+
+}  // namespace solvane::artgen
