@@ -8,6 +8,7 @@
 
 #include "cli/card_tokens.h"
 #include "cli/practice_truth.h"
+#include "cli/session_judge.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "input/wait.h"
@@ -31,12 +32,13 @@ using testing_win32::PracticeTableProcess;
 // Emulated 32-bit Wine is slow; these are limits for a hung program, not speed checks.
 constexpr DWORD kStartLimitMs = 90000;
 constexpr DWORD kRedrawLimitMs = 20000;
+constexpr uint64_t kSeed = 11;
 
 class LiveReadingTest : public ::testing::Test {
   protected:
     LiveReadingTest()
         : scope_(desktop_.AsServices()),
-          table_(SOLVANE_PRACTICE_TABLE_EXE, "--seed 11 --pos 40 30") {}
+          table_(SOLVANE_PRACTICE_TABLE_EXE, "--seed " + std::to_string(kSeed) + " --pos 40 30") {}
 
     void SetUp() override {
         Settings = SettingsValues{};
@@ -127,8 +129,10 @@ TEST_F(LiveReadingTest, ReadsWhatThePracticeTableShowsAndPlaysOnByRealClicks) {
         WaitPumping(150);  // the new picture reaches the screen after the log line
     }
     EXPECT_GE(decisions, 3);
-    EXPECT_TRUE(table_.Events("miss").empty());
     EXPECT_EQ(table_.Events("press").size(), static_cast<size_t>(decisions));
+    // The whole session replayed from the seed: every press was the advice on the truth.
+    const cli::SessionVerdict verdict = cli::JudgeSession(table_.LogLines(), kSeed, Settings);
+    EXPECT_TRUE(verdict.Clean()) << cli::VerdictSummary(verdict) << "\n" << LogText();
 }
 
 TEST_F(LiveReadingTest, AThousandReadingPassesHoldNoMoreGuiObjects) {

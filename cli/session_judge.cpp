@@ -1,0 +1,149 @@
+#include "cli/session_judge.h"
+
+#include <sstream>
+
+#include "cli/practice_truth.h"
+#include "engine/engine.h"
+#include "engine/engine_state.h"
+#include "table/table_state.h"
+#include "tools/practice-table/session_log.h"
+#include "tools/practice-table/table_session.h"
+
+namespace solvane::cli {
+
+namespace {
+
+// The log line without its tick, which only the program knew.
+std::string Event(const std::string& line) {
+    const size_t space = line.find(' ');
+    return space == std::string::npos ? std::string() : line.substr(space + 1);
+}
+
+bool IsDialogSlot(int32_t slot) {
+    return slot >= OkButton && slot <= StartGameButton;
+}
+
+// The advice a faithful reader and the engine give on the picture; where the reader may take
+// either anchor (a table that shows the yellow button), both answers are allowed.
+std::vector<Advice> AllowedAdvice(Engine& engine, const practice::Scene& scene,
+                                  const SettingsValues& settings) {
+    std::vector<Advice> allowed;
+    allowed.push_back(
+        AdviceOnTruth(engine, ExpectedReading(scene, settings, NaturalAnchorKind(scene))));
+    if (PanelAnchorAllowed(scene)) {
+        allowed.push_back(
+            AdviceOnTruth(engine, ExpectedReading(scene, settings, AnchorKind::PanelAnchor)));
+    }
+    return allowed;
+}
+
+class Replay {
+  public:
+    Replay(uint64_t seed, const SettingsValues& settings, SessionVerdict& verdict)
+        : settings_(settings),
+          verdict_(verdict),
+          session_(
+              seed, std::nullopt, [this](const std::string& line) { expected_.push_back(line); },
+              0) {}
+
+    // One logged line; false once the replay has lost the log.
+    bool Take(const std::string& line) {
+        std::istringstream words(Event(line));
+        std::string event;
+        words >> event;
+        if (event == "press" || event == "miss") return TakeClick(event, words, line);
+        if (event == "resize") {
+            int32_t width = 0;
+            int32_t height = 0;
+            if (!(words >> width >> height)) return Problem("unreadable line: " + line);
+            ++verdict_.resizes;
+            session_.Resize(width, height, 0);
+        } else if (event == "key") {
+            ++verdict_.zoomResets;
+            session_.ZoomResetKey(0);
+        } else if (event == "game-end") {
+            ++verdict_.gamesEnded;
+        } else if (event != "state") {
+            return Problem("unknown event: " + line);
+        }
+        return Matches(line);
+    }
+
+  private:
+    bool TakeClick(const std::string& event, std::istringstream& words, const std::string& line) {
+        int32_t slot = -1;
+        Point point;
+        if (event == "press" && !(words >> slot)) return Problem("unreadable line: " + line);
+        if (!(words >> point.x >> point.y)) return Problem("unreadable line: " + line);
+        if (event == "miss") {
+            ++verdict_.misses;
+        } else {
+            ++verdict_.presses;
+            if (IsDialogSlot(slot)) ++verdict_.dialogAnswers;
+            JudgePress(slot, line);
+        }
+        session_.Press(point, 0);
+        return Matches(line);
+    }
+
+    void JudgePress(int32_t slot, const std::string& line) {
+        const practice::Scene& scene = session_.Shown();
+        for (const Advice& advice : AllowedAdvice(engine_, scene, settings_)) {
+            if (advice.size() == 1 && advice.front() == slot) return;
+        }
+        verdict_.wrongPresses.push_back(line + " on " + practice::ShownState(scene));
+    }
+
+    // The replay wrote the same event (ticks aside) as the log at this point.
+    bool Matches(const std::string& line) {
+        if (next_ >= expected_.size() || Event(expected_[next_]) != Event(line)) {
+            return Problem("the replay disagrees at: " + line + " (expected: " +
+                           (next_ < expected_.size() ? Event(expected_[next_]) : "nothing") + ")");
+        }
+        ++next_;
+        return true;
+    }
+
+    bool Problem(const std::string& text) {
+        verdict_.problems.push_back(text);
+        return false;
+    }
+
+    const SettingsValues& settings_;
+    SessionVerdict& verdict_;
+    Engine engine_;
+    std::vector<std::string> expected_;
+    size_t next_ = 0;
+    practice::TableSession session_;
+};
+
+}  // namespace
+
+SessionVerdict JudgeSession(const std::vector<std::string>& lines, uint64_t seed,
+                            const SettingsValues& settings) {
+    SessionVerdict verdict;
+    const SettingsValues saved = Settings;
+    Settings = settings;
+    {
+        Replay replay(seed, settings, verdict);
+        for (const std::string& line : lines) {
+            if (line.empty()) continue;
+            if (!replay.Take(line)) break;
+        }
+    }
+    Settings = saved;
+    return verdict;
+}
+
+std::string VerdictSummary(const SessionVerdict& v) {
+    std::string out = "presses ";
+    out.append(std::to_string(v.presses)).append(", misses ").append(std::to_string(v.misses));
+    out.append(", wrong ").append(std::to_string(v.wrongPresses.size()));
+    out.append(", games ").append(std::to_string(v.gamesEnded));
+    out.append(", dialogs ").append(std::to_string(v.dialogAnswers));
+    out.append(", zoom resets ").append(std::to_string(v.zoomResets));
+    out.append(", resizes ").append(std::to_string(v.resizes));
+    return out;
+}
+
+}  // namespace solvane::cli

@@ -1,0 +1,98 @@
+// The session judge on logs made by the practice table's own session: a faithful player is
+// judged clean, and a wrong press, a stray click and a tampered log are each caught.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/practice_truth.h"
+#include "cli/session_judge.h"
+#include "engine/engine.h"
+#include "tools/practice-table/element_places.h"
+#include "tools/practice-table/table_session.h"
+
+namespace solvane::cli {
+namespace {
+
+constexpr uint64_t kSeed = 21;
+
+Point CentreOf(const Rect& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Plays the session as a faithful reader would, pressing the advised element; chooseSlot may
+// pick another slot at a step (return -1 to keep the advice; -2 to click on nothing).
+template <typename Choose>
+std::vector<std::string> PlayedLog(int steps, Choose chooseSlot) {
+    std::vector<std::string> lines;
+    uint32_t tick = 1000;
+    practice::TableSession session(
+        kSeed, std::nullopt, [&](const std::string& line) { lines.push_back(line); }, tick);
+    Engine engine;
+    for (int step = 0; step < steps; ++step) {
+        const practice::Scene& scene = session.Shown();
+        const Advice advice = AdviceOnTruth(
+            engine, ExpectedReading(scene, SettingsValues{}, NaturalAnchorKind(scene)));
+        int32_t slot = advice.empty() ? -1 : advice.front();
+        const int32_t chosen = chooseSlot(step, scene);
+        if (chosen == -2) {
+            session.Press({2, 2}, tick += 300);
+            continue;
+        }
+        if (chosen >= 0) slot = chosen;
+        if (slot < 0) break;
+        const std::optional<practice::ElementPlace> place = practice::PlaceOf(scene, slot);
+        if (!place) break;
+        session.Press(CentreOf(place->body), tick += 300);
+    }
+    return lines;
+}
+
+TEST(SessionJudgeTest, AFaithfulPlayerIsJudgedClean) {
+    const std::vector<std::string> log =
+        PlayedLog(300, [](int, const practice::Scene&) { return -1; });
+    const SessionVerdict verdict = JudgeSession(log, kSeed, SettingsValues{});
+    EXPECT_TRUE(verdict.Clean()) << VerdictSummary(verdict)
+                                 << (verdict.problems.empty() ? "" : verdict.problems.front());
+    EXPECT_GE(verdict.presses, 100);
+    EXPECT_GE(verdict.gamesEnded, 5);
+    EXPECT_GT(verdict.dialogAnswers, 0);
+}
+
+TEST(SessionJudgeTest, WrongPressesStrayClicksAndTamperedLogsAreCaught) {
+    // Fold where the engine would not fold, at the first decision that shows Fold.
+    bool folded = false;
+    const std::vector<std::string> wrong = PlayedLog(60, [&](int, const practice::Scene& scene) {
+        if (folded || !practice::Shows(scene, FoldButton)) return -1;
+        Engine engine;
+        const Advice advice = AdviceOnTruth(
+            engine, ExpectedReading(scene, SettingsValues{}, NaturalAnchorKind(scene)));
+        if (!advice.empty() && advice.front() == FoldButton) return -1;
+        folded = true;
+        return static_cast<int>(FoldButton);
+    });
+    ASSERT_TRUE(folded);
+    const SessionVerdict wrongVerdict = JudgeSession(wrong, kSeed, SettingsValues{});
+    EXPECT_EQ(wrongVerdict.wrongPresses.size(), 1u);
+    EXPECT_TRUE(wrongVerdict.problems.empty());
+
+    const std::vector<std::string> stray =
+        PlayedLog(20, [](int step, const practice::Scene&) { return step == 3 ? -2 : -1; });
+    const SessionVerdict strayVerdict = JudgeSession(stray, kSeed, SettingsValues{});
+    EXPECT_EQ(strayVerdict.misses, 1);
+    EXPECT_FALSE(strayVerdict.Clean());
+
+    std::vector<std::string> tampered =
+        PlayedLog(20, [](int, const practice::Scene&) { return -1; });
+    ASSERT_GT(tampered.size(), 5u);
+    tampered[4] =
+        "9999 state " + std::string(kTableStateLength, '.') + " cards .. .. .. .. .. .. ..";
+    EXPECT_FALSE(JudgeSession(tampered, kSeed, SettingsValues{}).problems.empty());
+    // Another seed's session is out of step at once.
+    EXPECT_FALSE(JudgeSession(stray, kSeed + 1, SettingsValues{}).problems.empty());
+}
+
+}  // namespace
+}  // namespace solvane::cli
