@@ -136,11 +136,19 @@ TEST(SkinArtworkTest, GemMarkerIsWhiteOnlyAroundTheGem) {
             if (!white) ++gemPixels;
         }
     }
-    EXPECT_NE(gem.At(11, 11), kWhite);
-    // Centred: the gem's pixels mirror left to right.
+    // Drawn at (x - 12, y - 12), the gem is centred on (x, y): its outline mirrors about pixel
+    // 12 both ways.
+    EXPECT_NE(gem.At(12, 12), kWhite);
     for (int32_t y = 0; y < 23; ++y) {
-        for (int32_t x = 0; x < 23; ++x) {
-            EXPECT_EQ(gem.At(x, y) == kWhite, gem.At(22 - x, y) == kWhite) << x << "," << y;
+        for (int32_t x = 2; x < 23; ++x) {
+            EXPECT_EQ(gem.At(x, y) == kWhite, gem.At(24 - x, y) == kWhite) << x << "," << y;
+            EXPECT_EQ(gem.At(y, x) == kWhite, gem.At(y, 24 - x) == kWhite) << y << "," << x;
+        }
+    }
+    for (int32_t i = 0; i < 23; ++i) {
+        for (int32_t edge : {0, 1}) {
+            EXPECT_EQ(gem.At(edge, i), kWhite);
+            EXPECT_EQ(gem.At(i, edge), kWhite);
         }
     }
     EXPECT_GT(gemPixels, 23 * 23 / 2);

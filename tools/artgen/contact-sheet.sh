@@ -55,7 +55,7 @@ for ground in '#e8e8e8' '#303030'; do
     convert -background "$ground" \
         "$res/icons/128.ico[0]" "$res/icons/128.ico[1]" "$res/icons/128.ico[2]" \
         "$res/icons/133.ico" "$res/icons/134.ico" -gravity west -splice 8x0 -gravity center \
-        +append -alpha remove "$work/icons-$ground.png"
+        +append -gravity east -splice 8x0 -alpha remove "$work/icons-$ground.png"
 done
 convert "$work/icons-#e8e8e8.png" "$work/icons-#303030.png" -append \
     \( +clone -scale 400% \) -background '#202020' -gravity north -splice 0x8 -gravity west \

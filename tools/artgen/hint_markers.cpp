@@ -18,7 +18,9 @@ constexpr Bgr kWhite = RgbColour(255, 255, 255);
 
 Image DrawGemMarker() {
     constexpr int32_t kSide = 23;
-    constexpr int32_t kCentre = kSide / 2;
+    // The display draws the marker at (x - 12, y - 12) to centre it on (x, y), so the gem's middle
+    // is pixel 12, one past the picture's: the gem touches the right and bottom edges.
+    constexpr int32_t kCentre = 12;
     Image image(kSide, kSide);
     Painter(image).FillRect({0, 0, kSide - 1, kSide - 1}, kWhite);
     // Sampled at pixel centres in eighths of a pixel: hard edges, no pink fringe on the white.

@@ -20,16 +20,19 @@ Rgba Over(Rgba dst, Bgr src, int32_t alpha) {
 
 }  // namespace
 
-void PaintShape(RgbaImage& picture, const IconShape& shape, int32_t opacity) {
+void PaintShape(RgbaImage& picture, const IconShape& shape, Edges edges, int32_t opacity) {
+    const int32_t samples = edges == Edges::Smooth ? 4 : 1;
+    const int32_t spacing = 8 / samples;
     for (int32_t y = 0; y < picture.Height(); ++y) {
         for (int32_t x = 0; x < picture.Width(); ++x) {
             int32_t hits = 0;
             int32_t r = 0;
             int32_t g = 0;
             int32_t b = 0;
-            for (int32_t sy = 0; sy < 4; ++sy) {
-                for (int32_t sx = 0; sx < 4; ++sx) {
-                    const auto c = shape(x * 8 + sx * 2 + 1, y * 8 + sy * 2 + 1);
+            for (int32_t sy = 0; sy < samples; ++sy) {
+                for (int32_t sx = 0; sx < samples; ++sx) {
+                    const auto c = shape(x * 8 + sx * spacing + spacing / 2,
+                                         y * 8 + sy * spacing + spacing / 2);
                     if (!c) continue;
                     ++hits;
                     r += c->r;
@@ -40,7 +43,7 @@ void PaintShape(RgbaImage& picture, const IconShape& shape, int32_t opacity) {
             if (hits == 0) continue;
             const Bgr mean{static_cast<uint8_t>(b / hits), static_cast<uint8_t>(g / hits),
                            static_cast<uint8_t>(r / hits)};
-            picture.Set(x, y, Over(picture.At(x, y), mean, opacity * hits / 16));
+            picture.Set(x, y, Over(picture.At(x, y), mean, opacity * hits / (samples * samples)));
         }
     }
 }

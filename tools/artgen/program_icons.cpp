@@ -43,24 +43,29 @@ bool InConvex(int32_t x, int32_t y, std::initializer_list<Point> corners) {
 
 RgbaImage DrawProgramIcon(int32_t side) {
     RgbaImage picture(side, side);
+    const Edges edges = side <= 16 ? Edges::Sharp : Edges::Smooth;
     const int32_t s8 = side * 8;
-    const int32_t margin = side / 16 * 8;
+    // The smallest tile fills its square: every pixel counts there.
+    const int32_t margin = side <= 16 ? 0 : side / 16 * 8;
     const int32_t rim = side >= 48 ? 16 : 8;
     const int32_t radius = s8 / 5;
     const Bgr feltTop = RgbColour(38, 134, 118);
     const Bgr feltBottom = RgbColour(12, 66, 60);
     const Bgr brass = RgbColour(206, 170, 92);
-    PaintShape(picture, [&](int32_t x, int32_t y) -> std::optional<Bgr> {
-        if (!InRoundedBox(x, y, margin, margin, s8 - margin, s8 - margin, radius)) {
-            return std::nullopt;
-        }
-        if (!InRoundedBox(x, y, margin + rim, margin + rim, s8 - margin - rim, s8 - margin - rim,
-                          radius - rim)) {
-            // The rim is lit at the top and falls into shadow at the bottom.
-            return Mix(Lighter(brass, 30), Lighter(brass, -70), y * 256 / s8);
-        }
-        return Mix(feltTop, feltBottom, y * 256 / s8);
-    });
+    PaintShape(
+        picture,
+        [&](int32_t x, int32_t y) -> std::optional<Bgr> {
+            if (!InRoundedBox(x, y, margin, margin, s8 - margin, s8 - margin, radius)) {
+                return std::nullopt;
+            }
+            if (!InRoundedBox(x, y, margin + rim, margin + rim, s8 - margin - rim,
+                              s8 - margin - rim, radius - rim)) {
+                // The rim is lit at the top and falls into shadow at the bottom.
+                return Mix(Lighter(brass, 30), Lighter(brass, -70), y * 256 / s8);
+            }
+            return Mix(feltTop, feltBottom, y * 256 / s8);
+        },
+        edges);
     const int32_t centre = s8 / 2;
     const int32_t gemRadius = s8 * 35 / 100;
     const int32_t girdle = std::max(8, side / 4);
@@ -74,10 +79,11 @@ RgbaImage DrawProgramIcon(int32_t side) {
             }
             return RgbColour(0, 20, 18);
         },
-        110);
-    PaintShape(picture, [&](int32_t x, int32_t y) {
-        return RubyColour(x - centre, y - centre, gemRadius, girdle);
-    });
+        edges, 110);
+    PaintShape(
+        picture,
+        [&](int32_t x, int32_t y) { return RubyColour(x - centre, y - centre, gemRadius, girdle); },
+        edges);
     return picture;
 }
 
@@ -89,13 +95,13 @@ RgbaImage DrawPlayTriangleIcon() {
     RgbaImage picture(16, 16);
     // Corners in eighths of a pixel, clockwise: the outline first, the face one pixel inside.
     PaintShape(picture, [](int32_t x, int32_t y) -> std::optional<Bgr> {
-        if (!InConvex(x, y, {{28, 12}, {116, 64}, {28, 116}})) return std::nullopt;
+        if (!InConvex(x, y, {{24, 12}, {120, 64}, {24, 116}})) return std::nullopt;
         return RgbColour(118, 8, 10);
     });
     PaintShape(picture, [](int32_t x, int32_t y) -> std::optional<Bgr> {
-        if (!InConvex(x, y, {{36, 27}, {100, 64}, {36, 101}})) return std::nullopt;
+        if (!InConvex(x, y, {{32, 25}, {103, 64}, {32, 103}})) return std::nullopt;
         // Lit from above: the upper edge catches the light.
-        return Mix(RgbColour(255, 104, 88), RgbColour(188, 22, 24), (y - 27) * 256 / 74);
+        return Mix(RgbColour(255, 104, 88), RgbColour(188, 22, 24), (y - 25) * 256 / 78);
     });
     return picture;
 }

@@ -17,6 +17,8 @@ constexpr Bgr kFacet[] = {
     RgbColour(160, 12, 30),   RgbColour(116, 6, 22),
 };
 constexpr Bgr kTable = RgbColour(222, 38, 54);
+constexpr Bgr kTableLit = RgbColour(250, 96, 104);
+constexpr Bgr kTableShade = RgbColour(172, 16, 34);
 constexpr Bgr kGleam = RgbColour(255, 214, 210);
 constexpr Bgr kGirdle = RgbColour(82, 0, 12);
 
@@ -64,6 +66,8 @@ std::optional<Bgr> RubyColour(int32_t dx, int32_t dy, int32_t radius, int32_t ou
     if (at.reach > int64_t{radius - outline} * 1000) return kGirdle;
     const int32_t table = radius * 11 / 20;
     if (at.reach > int64_t{table} * 1000) return kFacet[FacetShade(dx, dy, at.side)];
+    // The table's rim catches the light on its far side and is shaded on the near one.
+    if (at.reach > int64_t{table - outline} * 1000) return dx + dy > 0 ? kTableLit : kTableShade;
     // A soft gleam on the table towards the light.
     const int64_t gx = dx + table * 2 / 5;
     const int64_t gy = dy + table * 2 / 5;

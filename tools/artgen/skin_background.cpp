@@ -77,6 +77,39 @@ void DrawLabelBand(Image& image) {
     SunkenWell(image, kLabelBand, Lighter(kFeltDeep, -3), 11);
 }
 
+// The name plate's capitals, 5 x 7, engraved-style: a pointed A and a V that narrows early, so
+// the two never read as U or H at this size.
+struct PlateLetter {
+    char c;
+    const char* rows;
+};
+constexpr PlateLetter kPlateLetters[] = {
+    {'S', ".#### #.... #.... .###. ....# ....# ####."},
+    {'O', ".###. #...# #...# #...# #...# #...# .###."},
+    {'L', "#.... #.... #.... #.... #.... #.... #####"},
+    {'V', "#...# #...# #...# .#.#. .#.#. ..#.. ..#.."},
+    {'A', "..#.. .#.#. #...# #...# ##### #...# #...#"},
+    {'N', "#...# ##..# ##..# #.#.# #..## #..## #...#"},
+    {'E', "##### #.... #.... ####. #.... #.... #####"},
+};
+
+void PlateLetterAt(Image& image, int32_t left, int32_t top, char c, Bgr colour) {
+    for (const PlateLetter& letter : kPlateLetters) {
+        if (letter.c != c) continue;
+        int32_t x = 0;
+        int32_t y = 0;
+        for (const char* p = letter.rows; *p != '\0'; ++p) {
+            if (*p == ' ') {
+                x = 0;
+                ++y;
+                continue;
+            }
+            if (*p == '#') image.Set(left + x, top + y, colour);
+            ++x;
+        }
+    }
+}
+
 // "SOLVANE" in spaced brass capitals with a rule either side, between the band and the buttons.
 void DrawNamePlate(Image& image) {
     constexpr std::string_view kName = "SOLVANE";
@@ -84,13 +117,13 @@ void DrawNamePlate(Image& image) {
     const int32_t width = static_cast<int32_t>(kName.size()) * kSpacing - 4;
     const int32_t left = (kSkinWidth - width) / 2;
     const int32_t top = kLabelBand.bottom + 3;
-    Painter p(image);
     int32_t x = left;
     for (const char c : kName) {
-        p.Text(x + 1, top + 1, std::string_view(&c, 1), kEdgeDark);
-        p.Text(x, top, std::string_view(&c, 1), kBrass);
+        PlateLetterAt(image, x + 1, top + 1, c, kEdgeDark);
+        PlateLetterAt(image, x, top, c, kBrass);
         x += kSpacing;
     }
+    Painter p(image);
     const int32_t rule = top + 3;
     p.FillRect({14, rule, left - 8, rule}, kBrassDim);
     p.FillRect({left + width + 7, rule, kSkinWidth - 15, rule}, kBrassDim);

@@ -72,7 +72,9 @@ void PaintWood(Image& image, Rect r, Bgr light, Bgr dark, uint32_t seed) {
             // The grain runs along x; its lines bend with a slow wave so they do not look ruled.
             const int32_t bend = WaveNoise(x + 40, 37, seed) * 3 / 256;
             const int32_t ring = WaveNoise((y + bend) * 16, 40, seed + 1);
-            int32_t delta = ring > 176 ? -(ring - 176) / 5 : 0;
+            // Broad bands of lighter and darker wood, and thin dark lines where a band peaks.
+            int32_t delta = (ring - 128) / 16;
+            if (ring > 196) delta -= (ring - 196) / 4;
             delta += static_cast<int32_t>(PixelHash(x, y, seed + 2) % 3) - 1;
             image.Set(x, y, Lighter(rowBase, delta));
         }
