@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "settings/config.h"
 #include "settings/ini_profile_file.h"
+#include "table/template_cache.h"
 
 namespace solvane::cli {
 
@@ -24,6 +25,21 @@ std::filesystem::path FindTemplateFolder() {
         folder = folder.parent_path();
     }
     return {};
+}
+
+std::string TemplateProblems() {
+    std::string text;
+    for (const int32_t id : PreloadTemplates()) {
+        if (!text.empty()) text.append("; ");
+        text.append("template ").append(std::to_string(id)).append(": ");
+        text.append(TemplateLoadError(id));
+    }
+    return text;
+}
+
+std::string TemplateProblems(platform::Resources& resources) {
+    const platform::ServicesScope scope({.resources = &resources});
+    return TemplateProblems();
 }
 
 }  // namespace solvane::cli

@@ -274,6 +274,9 @@ int RunPlay(const Args& args) {
     }
 
     platform::DirectoryResources resources(templates);
+    if (const std::string problems = TemplateProblems(resources); !problems.empty()) {
+        return Fail("templates missing or unreadable: " + problems);
+    }
     PlaySession session(request.seed, settings, &resources);
     if (!session.FindGame()) {
         PrintLine("the game area was not found; AutoPlay did not start");

@@ -36,6 +36,10 @@ struct Services {
 // The services in use. Installed once at start-up, or by a test for its own duration.
 Services& Current();
 void InstallServices(const Services& services);
+// Counts the installations of a set of services: a cache of what a service gave knows by a change
+// of this number that it may hold another source's answers, even when a new service object took
+// the address of the old one.
+uint64_t ServicesGeneration();
 
 // Installs a set of services for its lifetime and puts the previous set back afterwards, also
 // when the scope is left by an exception.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "vision/image.h"
 
@@ -13,6 +14,10 @@ class Resources {
 
     // The bitmap with this id as a 24-bit image; empty when there is none or it cannot be read.
     virtual Image LoadBitmap(int32_t id) = 0;
+
+    // Why the last LoadBitmap answered an empty image (which file or resource, and what was
+    // wrong with it); empty after a load that worked, or when the source cannot tell.
+    virtual std::string LastError() const { return {}; }
 };
 
 }  // namespace solvane::platform

@@ -3,17 +3,24 @@
 #include <algorithm>
 #include <map>
 
+#include "input/debug_log.h"
 #include "platform/platform.h"
+#include "platform/resources.h"
 #include "table/detector_catalog.h"
-#include "vision/bitmaps.h"
 
 namespace solvane {
 
 namespace {
 
+struct CachedEntry {
+    Image image;
+    // The reason of the last failed load; empty once loaded.
+    std::string error;
+};
+
 struct TemplateCache {
-    const platform::Resources* source = nullptr;
-    std::map<int32_t, Image> images;
+    uint64_t generation = 0;
+    std::map<int32_t, CachedEntry> entries;
 };
 
 TemplateCache& Cache() {
@@ -21,18 +28,44 @@ TemplateCache& Cache() {
     return cache;
 }
 
+std::string WhyNotLoaded(const platform::Resources* resources) {
+    if (resources == nullptr) return "no resources installed";
+    std::string why = resources->LastError();
+    return why.empty() ? std::string("missing or unreadable") : why;
+}
+
+void Load(int32_t id, CachedEntry& entry) {
+    platform::Resources* const resources = platform::Current().resources;
+    entry.image = resources != nullptr ? resources->LoadBitmap(id) : Image{};
+    if (!entry.image.Empty()) {
+        entry.error.clear();
+        return;
+    }
+    std::string why = WhyNotLoaded(resources);
+    // Every search retries; the log hears of a failure once, and again only when it changes.
+    if (why != entry.error) DebugLog("Template %d not loaded: %s", id, why.c_str());
+    entry.error = std::move(why);
+}
+
+CachedEntry& EntryOf(int32_t id) {
+    TemplateCache& cache = Cache();
+    if (cache.generation != platform::ServicesGeneration()) {
+        cache.entries.clear();
+        cache.generation = platform::ServicesGeneration();
+    }
+    return cache.entries[id];
+}
+
 }  // namespace
 
 const Image& CachedTemplate(int32_t id) {
-    TemplateCache& cache = Cache();
-    const platform::Resources* current = platform::Current().resources;
-    if (current != cache.source) {
-        cache.images.clear();
-        cache.source = current;
-    }
-    const auto found = cache.images.find(id);
-    if (found != cache.images.end()) return found->second;
-    return cache.images.emplace(id, LoadTemplateBitmap(id)).first->second;
+    CachedEntry& entry = EntryOf(id);
+    if (entry.image.Empty()) Load(id, entry);
+    return entry.image;
+}
+
+std::string TemplateLoadError(int32_t id) {
+    return EntryOf(id).error;
 }
 
 std::vector<int32_t> ReaderTemplateIds() {

@@ -4,6 +4,7 @@
 // loading each from the resources at every search would cost more than the searches themselves.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "vision/image.h"
@@ -11,15 +12,21 @@
 namespace solvane {
 
 // The template with this resource id from the installed resources service, loaded at the first
-// request and kept; empty when it is missing. Installing another resources service empties the
-// cache. The reference stays valid until then. UI thread only.
+// request and kept. A load that fails answers an empty picture and is tried again at the next
+// request, so a template that turns up later is used; each new reason for the failure goes to the
+// debug log. Installing services empties the cache. The reference stays valid until then. UI
+// thread only.
 const Image& CachedTemplate(int32_t id);
+
+// Why the template with this id is not loaded, naming the file or resource; empty when it is
+// loaded or was never asked for.
+std::string TemplateLoadError(int32_t id);
 
 // Every template the reader searches for (detectors, anchors, home icon), each once, ascending.
 std::vector<int32_t> ReaderTemplateIds();
 
 // Loads every reader template into the cache now, so that a program can refuse to start blind:
-// the ids that are missing or unreadable, empty when all loaded.
+// the ids that are missing or unreadable (TemplateLoadError says why), empty when all loaded.
 std::vector<int32_t> PreloadTemplates();
 
 }  // namespace solvane

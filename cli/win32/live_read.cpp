@@ -19,7 +19,6 @@
 #include "table/game_screen.h"
 #include "table/game_search_state.h"
 #include "table/reader_state.h"
-#include "table/template_cache.h"
 #include "vision/bmp_file.h"
 #include "vision/capture.h"
 #include "vision/vision_state.h"
@@ -27,12 +26,6 @@
 namespace solvane::cli {
 
 namespace {
-
-std::string IdList(const std::vector<int32_t>& ids) {
-    std::string text;
-    for (const int32_t id : ids) text.append(text.empty() ? "" : ", ").append(std::to_string(id));
-    return text;
-}
 
 PictureReading ReadUntilFound(GameScreen& screen, Engine& engine) {
     PictureReading reading;
@@ -79,8 +72,8 @@ int ReadLiveScreen(const LiveReadRequest& request) {
     }
     const platform::ServicesScope scope(services);
     ResetReaderState();
-    if (const std::vector<int32_t> missing = PreloadTemplates(); !missing.empty()) {
-        return Fail("templates missing or unreadable: " + IdList(missing));
+    if (const std::string problems = TemplateProblems(); !problems.empty()) {
+        return Fail("templates missing or unreadable: " + problems);
     }
     Settings = request.ini.empty() ? SettingsValues{} : LoadSettingsFrom(request.ini);
     GameSearch.programWindow = platform::win32::ConsoleWindow();

@@ -52,6 +52,17 @@ case "$(summary_of "$work/blind.txt")" in
     *", 0 misreads,"*) fail "wrong templates: the summary counts no misread" ;;
 esac
 
+# A template that cannot be loaded stops the run before it starts, naming the file and why.
+rm "$work/res/166.bmp"
+printf 'not a bitmap' >"$work/res/988.bmp"
+# (From the work folder: the debug log that hears of it lands there.)
+(cd "$work" && "$cli" play --seed 1 --decisions 30 --res "$work/res" >"$work/out" 2>"$work/err")
+status=$?
+[ $status = 2 ] || fail "missing template: exit status $status, want 2"
+grep -q "template 166: .*166.bmp" "$work/err" || fail "missing template: '$(cat "$work/err")'"
+grep -q "template 988: .*988.bmp: " "$work/err" || fail "bad template: '$(cat "$work/err")'"
+[ -s "$work/out" ] && fail "missing template: the run started: $(head -1 "$work/out")"
+
 # Malformed arguments: exit 2 with one line on standard error.
 for args in "--seed x" "--decisions 0" "--frames" "--ini $work/missing.ini" "extra"; do
     # shellcheck disable=SC2086
