@@ -234,6 +234,17 @@ std::string SummaryLine(const PlayTotals& totals, int32_t hands, uint32_t elapse
     return out;
 }
 
+// Where a run ended before the asked number of decisions, and why.
+std::string StopLine(std::string_view head, const PlayStep& step, const PlayTotals& totals,
+                     int32_t asked, const std::string& why) {
+    char where[96];
+    std::snprintf(where, sizeof where,
+                  " at step %d (t=%.1fs) after %d of %d decisions: ", step.number,
+                  static_cast<double>(step.elapsedMs) / 1000.0, totals.decisions, asked);
+    const practice::Scene& screen = step.presses.empty() ? step.seen : step.after;
+    return std::string(head) + where + why + "; the game shows " + ScreenText(screen, false);
+}
+
 void PrintLine(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -285,6 +296,7 @@ int RunPlay(const Args& args) {
     PlayTotals totals;
     int32_t idleSteps = 0;
     uint32_t elapsedMs = 0;
+    bool stalled = false;
     while (totals.decisions < request.decisions) {
         const PlayStep step = session.Step();
         elapsedMs = step.elapsedMs;
@@ -294,22 +306,30 @@ int RunPlay(const Args& args) {
         }
         PrintLine(StepLine(step));
         Count(step, totals);
-        if (step.autoPlayStopped) break;
+        if (step.autoPlayStopped) {
+            if (totals.decisions < request.decisions) {
+                PrintLine(StopLine("stopped", step, totals, request.decisions,
+                                   "AutoPlay ends with the game, as AlwaysPlayAgain off asks"));
+            }
+            break;
+        }
         idleSteps = step.accepted > 0 ? 0 : idleSteps + 1;
         if (idleSteps >= kStallSteps) {
-            PrintLine("stopped: the game took no click for " + std::to_string(kStallSteps) +
-                      " steps");
+            stalled = true;
+            PrintLine(
+                StopLine("STALLED", step, totals, request.decisions,
+                         "the game took no click for " + std::to_string(kStallSteps) + " steps"));
             break;
         }
     }
     PrintLine(SummaryLine(totals, session.Desktop().Game().HandsStarted(), elapsedMs));
-    return totals.misreads + totals.mismatches + totals.outside > 0 ? 1 : 0;
+    return stalled || totals.misreads + totals.mismatches + totals.outside > 0 ? 1 : 0;
 }
 
 const CommandRegistration kRegistration{
     {"play", &RunPlay,
      "play [--seed N] [--decisions K] [--ini FILE] [--frames DIR] [--res DIR]   (AutoPlay on the "
-     "practice table; exit 1 on a misread or a stray click)"}};
+     "practice table; exit 1 on a misread, a stray click or a stall)"}};
 
 }  // namespace
 }  // namespace solvane::cli

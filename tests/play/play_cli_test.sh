@@ -52,6 +52,15 @@ case "$(summary_of "$work/blind.txt")" in
     *", 0 misreads,"*) fail "wrong templates: the summary counts no misread" ;;
 esac
 
+# A game that waits for a button the settings do not look for stalls: a failure that says where.
+printf '[AUTO-PLAY]\nMissingPlayer=0\n' >"$work/nomissing.ini"
+"$cli" play --seed 2 --decisions 30 --ini "$work/nomissing.ini" >"$work/stall.txt" 2>&1
+status=$?
+[ $status = 1 ] || fail "stall: exit status $status, want 1"
+grep -q "^STALLED at step [0-9]* (t=[0-9.]*s) after [0-9]* of 30 decisions: .*Start Game" \
+    "$work/stall.txt" || fail "stall: no line saying where it stopped: $(tail -2 "$work/stall.txt")"
+grep -q "MISREAD\|MISMATCH\|OUTSIDE" "$work/stall.txt" && fail "stall: a step was flagged"
+
 # A template that cannot be loaded stops the run before it starts, naming the file and why.
 rm "$work/res/166.bmp"
 printf 'not a bitmap' >"$work/res/988.bmp"
