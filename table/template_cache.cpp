@@ -71,7 +71,7 @@ std::string TemplateLoadError(int32_t id) {
 std::vector<int32_t> ReaderTemplateIds() {
     std::vector<int32_t> ids{kTablePieceTemplate, kSecondTablePieceTemplate, kHomeIconTemplate};
     ids.insert(ids.end(), std::begin(kYellowBarTemplates), std::end(kYellowBarTemplates));
-    for (const ElementDetector& detector : DetectorsInReadOrder()) {
+    for (const ElementDetector& detector : AllDetectors()) {
         ids.insert(ids.end(), detector.templates.begin(), detector.templates.end());
     }
     std::sort(ids.begin(), ids.end());

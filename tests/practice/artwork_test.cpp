@@ -6,12 +6,15 @@
 #include <iterator>
 #include <string>
 
+#include "table/fake/picture_reader.h"
+#include "table/game_search_state.h"
 #include "tools/practice-table/findability.h"
 #include "tools/practice-table/random_scene.h"
 #include "tools/practice-table/scene_renderer.h"
 #include "tools/practice-table/scene_text.h"
 #include "tools/practice-table/template_catalog.h"
 #include "tools/practice-table/template_cuts.h"
+#include "tools/practice-table/template_set_resources.h"
 #include "vision/bmp_file.h"
 
 namespace solvane::practice {
@@ -70,15 +73,20 @@ TEST(ArtworkTest, RandomScenesShowExactlyWhatTheReaderFinds) {
     }
 }
 
+// The reader's search passes over the whole picture, with the committed templates.
+PictureReading ReadWithCommittedTemplates(const Image& picture) {
+    TemplateSetResources resources(CommittedTemplates());
+    PictureReader reader(picture, {}, &resources);
+    return reader.Read();
+}
+
 TEST(ArtworkTest, WithoutTheFirstAnchorPieceTheSecondGivesTheSameAnchor) {
     Scene scene;
     scene.hide157 = true;
-    const Image picture = RenderScene(scene);
-    const auto hit = SearchAnchor(picture, CommittedTemplates(),
-                                  {0, 0, picture.Width() - 1, picture.Height() - 1});
-    ASSERT_TRUE(hit.has_value());
-    EXPECT_FALSE(hit->panel);
-    EXPECT_EQ(hit->anchor, TableAnchor(scene));
+    const PictureReading reading = ReadWithCommittedTemplates(RenderScene(scene));
+    ASSERT_TRUE(reading.areaFound);
+    EXPECT_EQ(reading.kind, AnchorKind::TableAnchor);
+    EXPECT_EQ(reading.anchor, TableAnchor(scene));
 }
 
 TEST(ArtworkTest, WindowsWithoutAGameHaveNoAnchorAnywhere) {
@@ -86,12 +94,25 @@ TEST(ArtworkTest, WindowsWithoutAGameHaveNoAnchorAnywhere) {
         Scene scene;
         scene.kind = SceneKind::NoGame;
         scene.noGameView = view;
-        const Image picture = RenderScene(scene);
-        EXPECT_FALSE(SearchAnchor(picture, CommittedTemplates(),
-                                  {0, 0, picture.Width() - 1, picture.Height() - 1})
-                         .has_value());
-        EXPECT_FALSE(SearchHomeIcon(picture, CommittedTemplates()).has_value());
+        const PictureReading reading = ReadWithCommittedTemplates(RenderScene(scene));
+        EXPECT_FALSE(reading.areaFound);
+        EXPECT_EQ(reading.passes, kMaxSearchPasses) << "a whole sweep was searched";
+        EXPECT_FALSE(GameSearch.HomeIconFound);
     }
+}
+
+// Templates of another element blind the reader to Call: the problems name it, and nothing else.
+TEST(ArtworkTest, AReaderSearchingWithWrongTemplatesIsCaught) {
+    Scene scene;
+    scene.shown[CallButton] = 'X';
+    scene.shown[BetButton] = 'X';
+    scene.shown[FoldButton] = 'X';
+    TemplateSet templates = CommittedTemplates();
+    templates[171] = templates.at(167);
+    templates[172] = templates.at(168);
+    const auto problems = FindabilityProblems(scene, RenderScene(scene), templates);
+    ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+    EXPECT_EQ(problems[0].rfind("element 20:", 0), 0u) << problems[0];
 }
 
 // Noise within the reader's tolerance keeps every element findable; noise beyond it loses them.
