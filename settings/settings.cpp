@@ -19,9 +19,9 @@ bool GetBool(const CConfig& config, const std::string& section, const std::strin
     return config.GetInt(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void WriteBool(const CConfig& config, const std::string& section, const std::string& key,
+bool WriteBool(const CConfig& config, const std::string& section, const std::string& key,
                bool value) {
-    config.WriteInt(section, key, value ? 1 : 0);
+    return config.WriteInt(section, key, value ? 1 : 0);
 }
 
 }  // namespace
@@ -50,21 +50,23 @@ void LoadSettings() {
     Settings = ReadSettings(CConfig());
 }
 
-void SaveSettings(const SettingsValues& values, const CConfig& config) {
-    config.WriteInt(kSpeed, "PlaySpeed:", values.PlaySpeed);
-    WriteBool(config, kGeneral, "AlwaysHint:", values.AlwaysHint);
-    WriteBool(config, kGeneral, "MinimizeToTray:", values.MinimizeToTray);
-    WriteBool(config, kGeneral, "AlwaysOnTop:", values.AlwaysOnTop);
-    WriteBool(config, kAutoPlay, "AlwaysPlayAgain:", values.AlwaysPlayAgain);
-    config.WriteInt(kAutoPlay, "PlayTime:", values.PlayTime);
-    WriteBool(config, kSound, "PlaySoundOnStart2:", values.PlaySoundOnStart);
-    config.WriteString(kSound, "SoundFile:", values.SoundFile);
-    WriteBool(config, kAutoPlay, "JoiningPlayer", values.JoiningPlayer);
-    WriteBool(config, kAutoPlay, "MissingPlayer", values.MissingPlayer);
+bool SaveSettings(const SettingsValues& values, const CConfig& config) {
+    // Every key is tried, whatever became of the one before.
+    bool written = config.WriteInt(kSpeed, "PlaySpeed:", values.PlaySpeed);
+    written = WriteBool(config, kGeneral, "AlwaysHint:", values.AlwaysHint) && written;
+    written = WriteBool(config, kGeneral, "MinimizeToTray:", values.MinimizeToTray) && written;
+    written = WriteBool(config, kGeneral, "AlwaysOnTop:", values.AlwaysOnTop) && written;
+    written = WriteBool(config, kAutoPlay, "AlwaysPlayAgain:", values.AlwaysPlayAgain) && written;
+    written = config.WriteInt(kAutoPlay, "PlayTime:", values.PlayTime) && written;
+    written = WriteBool(config, kSound, "PlaySoundOnStart2:", values.PlaySoundOnStart) && written;
+    written = config.WriteString(kSound, "SoundFile:", values.SoundFile) && written;
+    written = WriteBool(config, kAutoPlay, "JoiningPlayer", values.JoiningPlayer) && written;
+    written = WriteBool(config, kAutoPlay, "MissingPlayer", values.MissingPlayer) && written;
+    return written;
 }
 
-void SaveSettings(const SettingsValues& values) {
-    SaveSettings(values, CConfig());
+bool SaveSettings(const SettingsValues& values) {
+    return SaveSettings(values, CConfig());
 }
 
 }  // namespace solvane

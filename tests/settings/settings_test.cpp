@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "input/debug_log.h"
 #include "settings/config.h"
 #include "settings/settings.h"
 #include "settings_fixture.h"
@@ -38,8 +39,22 @@ TEST_F(SettingsFileTest, NoFileMeansDefaultsAndNoFile) {
 }
 
 TEST_F(SettingsFileTest, FirstSaveWritesTheSectionsInOrder) {
-    SaveSettings(SettingsValues{});
+    EXPECT_TRUE(SaveSettings(SettingsValues{}));
     EXPECT_EQ(testing::ReadWholeFile(IniPath()), kDefaultFile);
+}
+
+// A file that cannot be written: each write says so, and the debug log names the file and key.
+TEST_F(SettingsFileTest, AFailedWriteIsReportedToTheCallerAndTheLog) {
+    const std::string path = (folder_ / "no such folder" / "Tellaro.ini").string();
+    const CConfig config(path);
+    EXPECT_FALSE(config.WriteString("SOUND", "SoundFile:", "x.wav"));
+    EXPECT_FALSE(config.WriteInt("SPEED", "PlaySpeed:", 3));
+    EXPECT_NE(testing::ReadWholeFile(DebugLogPath())
+                  .find("Settings not written: [SPEED] PlaySpeed: in " + path),
+              std::string::npos);
+    EXPECT_FALSE(SaveSettings(SettingsValues{}, config));
+    // The ordinary file beside the program still takes every key.
+    EXPECT_TRUE(CConfig().WriteInt("S", "a", 1));
 }
 
 TEST_F(SettingsFileTest, SaveReplacesValuesInPlaceAndLoadReadsThemBack) {
@@ -176,7 +191,7 @@ TEST(ConfigWithoutProfileTest, ReadsDefaultsAndWritesNothing) {
     EXPECT_EQ(config.Path(), "Tellaro.ini");
     EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", 7), 7);
     EXPECT_EQ(config.GetString("SOUND", "SoundFile:", "x.wav"), "x.wav");
-    config.WriteInt("SPEED", "PlaySpeed:", 3);
+    EXPECT_FALSE(config.WriteInt("SPEED", "PlaySpeed:", 3));
     EXPECT_EQ(ReadSettings(config), SettingsValues{});
     platform::InstallServices(saved);
 }
