@@ -7,7 +7,7 @@
 
 #include "input/debug_log.h"
 #include "vision/bitmap_checksum.h"
-#include "vision/bitmaps.h"
+#include "vision/bmp_file.h"
 #include "vision/capture.h"
 #include "vision/color_search.h"
 #include "vision/glyph_match.h"
@@ -143,18 +143,27 @@ char TextRecog::RecognizeGlyph(const Image& glyph, ColorRef paper, bool exact) c
     return MatchGlyph(GlyphRuns(glyph, paper), GlyphTable, glyphSet_, exact);
 }
 
-void TextRecog::CaptureGlyph(const Image& glyph, ColorRef paper, std::string_view prefix) {
+bool TextRecog::CaptureGlyph(const Image& glyph, ColorRef paper, std::string_view prefix) {
     uint32_t sum = 0;
-    if (!GetBitmapChecksum(glyph, sum)) return;
+    if (!GetBitmapChecksum(glyph, sum)) return false;
     CaptureLog& log = ProcessCaptureLog();
-    if (std::find(log.checksums.begin(), log.checksums.end(), sum) != log.checksums.end()) return;
-    log.checksums.push_back(sum);
-    const int32_t number = ++log.saved;
+    if (std::find(log.checksums.begin(), log.checksums.end(), sum) != log.checksums.end()) {
+        return true;
+    }
+    const int32_t number = log.saved + 1;
     const std::string path = std::string(prefix) + std::to_string(number) + ".bmp";
-    SaveBitmapFile(glyph, std::filesystem::path(path));
+    if (const BmpWriteResult written = WriteBmpFile(glyph, std::filesystem::path(path));
+        !written.Ok()) {
+        DebugLog("Glyph 0x%x not saved: %s", static_cast<unsigned>(sum), written.error.c_str());
+        return false;
+    }
+    // Counted only now: a glyph whose save failed is saved when it is next met.
+    log.checksums.push_back(sum);
+    log.saved = number;
     const std::string runText = GlyphRuns(glyph, paper).RunText();
     DebugLog("case 0x%x: return 'new lett %d' ; %s", static_cast<unsigned>(sum),
              static_cast<int>(number), runText.c_str());
+    return true;
 }
 
 std::string CaptureFilePrefix(std::string_view programPath) {

@@ -45,8 +45,10 @@ class TextRecog {
 
     // Saves a new glyph picture as prefix + N + ".bmp" (N counts the saved glyphs of this
     // process, without gaps) and logs its run list in the table's format. A picture saved
-    // before in this process, or an empty one, is skipped.
-    void CaptureGlyph(const Image& glyph, ColorRef paper, std::string_view prefix);
+    // before in this process is skipped. True when the picture is saved, now or before; false
+    // for an empty picture, and for a save that failed, which the debug log tells with the file
+    // and the reason: that picture takes no number and is tried again when it is met again.
+    bool CaptureGlyph(const Image& glyph, ColorRef paper, std::string_view prefix);
 
     // The program's file path, from which ReadText derives the capture folder.
     void SetProgramPath(std::string path) { programPath_ = std::move(path); }

@@ -50,6 +50,11 @@ const ::testing::Environment* const kLogFolder =
 
 class CaptureGlyphTest : public testing::InFreshFolder {
   protected:
+    // The folder reads in capture mode save to, relative to the program's empty path.
+    void SetUp() override {
+        InFreshFolder::SetUp();
+        std::filesystem::create_directory("unknown");
+    }
     std::string Log() const { return ReadText(DebugLogPath()); }
     TextRecog recog;
 };
@@ -84,13 +89,28 @@ TEST_F(CaptureGlyphTest, SavesAndLogsEachDistinctPictureOnceWithoutGapsInTheNumb
     EXPECT_FALSE(std::filesystem::exists("cap_" + std::to_string(n + 2) + ".bmp"));
 }
 
-TEST_F(CaptureGlyphTest, LogsEvenWhenTheFolderIsMissingAndSkipsEmptyPictures) {
+TEST_F(CaptureGlyphTest, AFailedSaveIsReportedTakesNoNumberAndIsTriedAgain) {
+    EXPECT_FALSE(recog.CaptureGlyph(Image(), kWhite, "cap_"));
+    const Image glyph = PictureOf({"..#.#."}, kRedInk);
     const std::size_t linesBefore = Lines(Log()).size();
-    recog.CaptureGlyph(Image(), kWhite, "cap_");
-    recog.CaptureGlyph(PictureOf({"..#.#."}, kRedInk), kWhite, "no_such_folder/cap_");
-    const std::vector<std::string> lines = Lines(Log());
+    EXPECT_FALSE(recog.CaptureGlyph(glyph, kWhite, "later/cap_"));
+    std::vector<std::string> lines = Lines(Log());
     ASSERT_EQ(lines.size(), linesBefore + 1);
+    const std::string failure = lines.back();
+    EXPECT_NE(failure.find(" not saved: cannot create later/cap_"), std::string::npos) << failure;
+
+    std::filesystem::create_directory("later");
+    EXPECT_TRUE(recog.CaptureGlyph(glyph, kWhite, "later/cap_"));
+    lines = Lines(Log());
+    ASSERT_EQ(lines.size(), linesBefore + 2);
     EXPECT_NE(lines.back().find(",2,1,1,1,1,0,-1"), std::string::npos) << lines.back();
+    const int n = NumberInLine(lines.back());
+    EXPECT_NE(failure.find("later/cap_" + std::to_string(n) + ".bmp"), std::string::npos)
+        << "the failed save gave up its number";
+    EXPECT_TRUE(std::filesystem::exists("later/cap_" + std::to_string(n) + ".bmp"));
+
+    EXPECT_TRUE(recog.CaptureGlyph(glyph, kWhite, "later/cap_"));
+    EXPECT_EQ(Lines(Log()).size(), linesBefore + 2) << "saved once";
 }
 
 TEST_F(CaptureGlyphTest, ReadTextInCaptureModeSavesOnlyGlyphsThatAreNotExactlyKnown) {
