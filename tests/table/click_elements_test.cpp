@@ -10,6 +10,7 @@
 #include "table/game_screen.h"
 #include "table/play_flags.h"
 #include "tests/table/desktop_fixture.h"
+#include "tools/practice-table/element_places.h"
 #include "tools/practice-table/scene.h"
 
 namespace solvane::testing {
@@ -24,8 +25,8 @@ class ClickTest : public DesktopTest {
     void SetUp() override {
         DesktopTest::SetUp();
         SeedRandom(7);
-        game_ = AddGame(SceneFrom("kind table\nshown " + StateWith({15, 18, 19, 20, 22})),
-                        kCorner.x, kCorner.y);
+        scene_ = SceneFrom("kind table\nshown " + StateWith({15, 18, 19, 20, 22}));
+        game_ = AddGame(scene_, kCorner.x, kCorner.y);
         ASSERT_GT(SearchUntilFound(screen_), 0);
         ASSERT_EQ(screen_.ReadTable(), StateWith({15, 18, 19, 20, 22}));
         system_.input.ClearLog();
@@ -39,17 +40,26 @@ class ClickTest : public DesktopTest {
         return points;
     }
 
+    // The drawn element under each button-down point, -1 where a click hit none.
+    std::vector<int32_t> ElementsHit() const {
+        std::vector<int32_t> hit;
+        for (const Point p : Clicks()) hit.push_back(practice::ElementAtPoint(scene_, p));
+        return hit;
+    }
+
     static bool Inside(const Rect& r, Point p) {
         return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
     }
 
+    practice::Scene scene_;
     WindowHandle game_ = WindowHandle::None;
     GameScreen screen_;
 };
 
 TEST_F(ClickTest, EachCodeIsClickedInsideItsRectangleAndTheCursorGoesBack) {
     const std::vector<int32_t> codes{FoldButton, CallButton, BetButton};
-    EXPECT_TRUE(screen_.ClickElements(codes));
+    screen_.ClickElements(codes);
+    EXPECT_EQ(ElementsHit(), codes);
     const std::vector<Point> clicks = Clicks();
     ASSERT_EQ(clicks.size(), codes.size());
     for (size_t i = 0; i < codes.size(); ++i) {
@@ -90,7 +100,7 @@ TEST_F(ClickTest, WaitsPlaySpeedTimes301MillisecondsBetweenCodesOnly) {
     EXPECT_LE(downs[1] - downs[0], 2107u + 35u + 2u);
 }
 
-TEST_F(ClickTest, StopRulesClickNothing) {
+TEST_F(ClickTest, StopRulesClickNothingAndTheRestHitTheirElement) {
     struct StopCase {
         const char* name;
         bool autoPlay;
@@ -99,18 +109,21 @@ TEST_F(ClickTest, StopRulesClickNothing) {
         bool foreground;
         bool buttonHeld;
         std::vector<int32_t> codes;
-        size_t clicks;
+        std::vector<int32_t> hit;
     };
+    constexpr int32_t kAgain = PlayAgainButton;
+    constexpr int32_t kCall = CallButton;
+    constexpr int32_t kYellow = YellowButton;
     const StopCase cases[] = {
-        {"AutoPlay off", false, true, false, true, false, {CallButton}, 0},
-        {"play again not allowed", true, false, false, true, false, {PlayAgainButton}, 0},
-        {"yellow not allowed", true, false, false, true, false, {YellowButton, CallButton}, 0},
-        {"play again in Play Hint", true, false, true, true, false, {PlayAgainButton}, 1},
-        {"play again allowed", true, true, false, true, false, {YellowButton}, 1},
-        {"game not in front", true, true, false, false, false, {CallButton}, 0},
-        {"user holds the button", true, true, false, true, true, {CallButton}, 0},
-        {"empty slot is skipped", true, true, false, true, false, {12, 3, CallButton}, 1},
-        {"unknown codes click nothing", true, true, false, true, false, {-1, 26, 99}, 0},
+        {"AutoPlay off", false, true, false, true, false, {kCall}, {}},
+        {"play again not allowed", true, false, false, true, false, {kAgain}, {}},
+        {"yellow not allowed", true, false, false, true, false, {kYellow, kCall}, {}},
+        {"play again in Play Hint", true, false, true, true, false, {kAgain}, {kAgain}},
+        {"play again allowed", true, true, false, true, false, {kYellow}, {kYellow}},
+        {"game not in front", true, true, false, false, false, {kCall}, {}},
+        {"user holds the button", true, true, false, true, true, {kCall}, {}},
+        {"empty slot is skipped", true, true, false, true, false, {12, 3, kCall}, {kCall}},
+        {"unknown codes click nothing", true, true, false, true, false, {-1, 26, 99}, {}},
     };
     for (const StopCase& c : cases) {
         system_.input.ClearLog();
@@ -120,8 +133,8 @@ TEST_F(ClickTest, StopRulesClickNothing) {
         const WindowHandle other =
             c.foreground ? WindowHandle::None : AddPlain(1500, 900, 100, 100, "Popup", "tip");
         system_.input.SetKeyDown(0x01, c.buttonHeld);
-        EXPECT_TRUE(screen_.ClickElements(c.codes)) << c.name;
-        EXPECT_EQ(Clicks().size(), c.clicks) << c.name;
+        screen_.ClickElements(c.codes);
+        EXPECT_EQ(ElementsHit(), c.hit) << c.name;
         system_.input.SetKeyDown(0x01, false);
         if (other != WindowHandle::None) {
             system_.desktop.RemoveWindow(other);
@@ -133,18 +146,18 @@ TEST_F(ClickTest, StopRulesClickNothing) {
 TEST_F(ClickTest, ListStopsWhenAutoPlayEndsOrTheGameLosesTheFrontDuringAWait) {
     system_.clock.RunAfter(1000, [] { autoPlayOn = false; });
     screen_.ClickElements(std::vector<int32_t>{CallButton, FoldButton});
-    EXPECT_EQ(Clicks().size(), 1u);
+    EXPECT_EQ(ElementsHit(), std::vector<int32_t>{CallButton});
 
     system_.input.ClearLog();
     autoPlayOn = true;
     system_.clock.RunAfter(1000, [this] { AddPlain(1500, 900, 100, 100, "Popup", "tip"); });
     screen_.ClickElements(std::vector<int32_t>{CallButton, FoldButton});
-    EXPECT_EQ(Clicks().size(), 1u);
+    EXPECT_EQ(ElementsHit(), std::vector<int32_t>{CallButton});
 }
 
 TEST_F(ClickTest, NoClicksWithoutTheGameArea) {
     GameScreen unsearched;
-    EXPECT_TRUE(unsearched.ClickElements(std::vector<int32_t>{CallButton}));
+    unsearched.ClickElements(std::vector<int32_t>{CallButton});
     EXPECT_TRUE(system_.input.Log().empty());
 }
 
@@ -165,7 +178,7 @@ TEST_F(ClickTest, EnginePointIsClickedWithinThreePixelsWhenItLiesInTheWindow) {
     for (const PointCase& c : cases) {
         system_.input.ClearLog();
         EngineClickPoint.Store(c.point);
-        EXPECT_TRUE(screen_.ClickElements(std::vector<int32_t>{kEngineClickPointCode}));
+        screen_.ClickElements(std::vector<int32_t>{kEngineClickPointCode});
         const std::vector<Point> clicks = Clicks();
         ASSERT_EQ(clicks.size(), c.clicks) << c.point.x << "," << c.point.y;
         if (!clicks.empty()) {
