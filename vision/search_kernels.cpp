@@ -1,226 +1,24 @@
-#include "vision/template_search.h"
+// The tolerant search's lane kernel: each template pixel is compared with 16 vertically adjacent
+// candidates at once in image planes stored column by column, and a block of candidates is
+// given up as soon as every one of its 16 mismatch counters exceeds the budget.
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <map>
-#include <optional>
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "vision/pixel_tolerance.h"
-#include "vision/vision_state.h"
+#include "vision/search_candidates.h"
+#include "vision/search_kernels.h"
 
-namespace solvane {
+namespace solvane::detail {
 
 namespace {
 
-using detail::ChannelTolerance;
-
-// A template pixel compared before the full template: a candidate that fails it cannot match.
-struct Probe {
-    int32_t x = 0;
-    int32_t y = 0;
-};
-
-// The pixel that differs most from the top-left one. On flat screen areas the top-left pixel of
-// a template often agrees everywhere; this one rejects those candidates at once.
-Probe MostDistinctPixel(const Image& templ) {
-    const uint8_t* const corner = templ.Row(0);
-    const auto distance = [](uint8_t a, uint8_t b) { return a > b ? a - b : b - a; };
-    Probe best;
-    int32_t bestDistance = 0;
-    for (int32_t y = 0; y < templ.Height(); ++y) {
-        const uint8_t* p = templ.Row(y);
-        for (int32_t x = 0; x < templ.Width(); ++x, p += 3) {
-            const int32_t d =
-                std::max(std::max(distance(p[0], corner[0]), distance(p[1], corner[1])),
-                         distance(p[2], corner[2]));
-            if (d > bestDistance) {
-                bestDistance = d;
-                best = {x, y};
-            }
-        }
-    }
-    return best;
-}
-
-bool Searchable(const Image& image, const Image& templ) {
-    return !image.Empty() && !templ.Empty() && templ.Width() <= image.Width() &&
-           templ.Height() <= image.Height();
-}
-
-Point CentreAt(int32_t x, int32_t y, const Image& templ) {
-    return {x + templ.Width() / 2, y + templ.Height() / 2};
-}
-
-bool AllRowsAgree(const Image& image, const Image& templ, int32_t x, int32_t y,
-                  const ChannelTolerance& tolerance) {
-    const std::size_t rowBytes = static_cast<std::size_t>(templ.Width()) * 3;
-    for (int32_t j = 0; j < templ.Height(); ++j) {
-        if (!tolerance.RowAgrees(image.Row(y + j) + 3 * x, templ.Row(j), rowBytes)) return false;
-    }
-    return true;
-}
-
-// The order in which the tolerant search compares template rows. The count over the whole
-// template does not depend on it, but a candidate is rejected sooner when the rows least like
-// the template's commonest colour come first: on flat screen areas those are the ones that
-// disagree.
-std::vector<int32_t> RowsMostDistinctFirst(const Image& templ, const ChannelTolerance& tolerance) {
-    std::map<uint32_t, int32_t> colourCounts;
-    for (int32_t y = 0; y < templ.Height(); ++y)
-        for (int32_t x = 0; x < templ.Width(); ++x) ++colourCounts[ColorRefOf(templ.At(x, y))];
-    const auto commonest =
-        std::max_element(colourCounts.begin(), colourCounts.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
-    Image background(templ.Width(), 1);
-    for (int32_t x = 0; x < templ.Width(); ++x) background.Set(x, 0, BgrOf(commonest->first));
-
-    std::vector<std::pair<int32_t, int32_t>> distinctness;  // (-unlike pixels, row)
-    for (int32_t y = 0; y < templ.Height(); ++y) {
-        const int32_t unlike =
-            tolerance.RowMismatches(templ.Row(y), background.Row(0), templ.Width());
-        distinctness.emplace_back(-unlike, y);
-    }
-    std::stable_sort(distinctness.begin(), distinctness.end());
-    std::vector<int32_t> order;
-    for (const auto& entry : distinctness) order.push_back(entry.second);
-    return order;
-}
-
-bool WithinBudget(const Image& image, const Image& templ, int32_t x, int32_t y,
-                  const std::vector<int32_t>& rows, const ChannelTolerance& tolerance,
-                  int32_t budget) {
-    int32_t mismatches = 0;
-    for (const int32_t j : rows) {
-        mismatches +=
-            tolerance.RowMismatches(image.Row(y + j) + 3 * x, templ.Row(j), templ.Width());
-        if (mismatches > budget) return false;
-    }
-    return true;
-}
-
-// The exact search. Every candidate is first tested on the template's top-left pixel, then on
-// its most distinct one, and only the few that pass both are compared in full. The order of
-// these tests does not change which candidate is the first match.
-class ExactCandidates {
-  public:
-    ExactCandidates(const Image& image, const Image& templ, const ChannelTolerance& tolerance)
-        : image_(image),
-          templ_(templ),
-          tolerance_(tolerance),
-          lastX_(image.Width() - templ.Width()),
-          lastY_(image.Height() - templ.Height()),
-          corner_(templ.Row(0)) {}
-
-    // Candidate after candidate, in search order.
-    bool FindOneByOne(Point& out) {
-        for (int32_t y = 0; y <= lastY_; ++y)
-            if (FindInRowOneByOne(y, out)) return true;
-        return false;
-    }
-
-#if defined(__SSE2__)
-    // The same search with the pixel tests done for 16 candidates of a row at once; tolerance
-    // 0 to 255. A row narrower than 16 candidates goes one by one.
-    bool FindBySixteens(int32_t tolerance, Point& out) {
-        constexpr int32_t kBlock = detail::SixteenPixelTest::kPixels;
-        if (lastX_ + 1 < kBlock) return FindOneByOne(out);
-        const detail::SixteenPixelTest cornerTest(corner_, tolerance);
-        // Every block lies within the candidates, so its loads stay inside the image rows: the
-        // last candidate's pixels end at the row's end.
-        const int32_t lastBlock = lastX_ - kBlock + 1;
-        for (int32_t y = 0; y <= lastY_; ++y) {
-            const uint8_t* const cornerRow = image_.Row(y);
-            int32_t left = 0;
-            for (; left <= lastBlock; left += kBlock) {
-                const uint64_t passing = cornerTest.Agreeing(cornerRow + 3 * left);
-                if (passing != 0 && FirstInBlock(y, left, passing, tolerance, out)) return true;
-            }
-            // The row's last candidates: the block ending at the last one, without those tried.
-            if (left <= lastX_) {
-                const uint64_t untried = ~uint64_t{0} << (3 * (left - lastBlock));
-                const uint64_t passing = cornerTest.Agreeing(cornerRow + 3 * lastBlock) & untried;
-                if (passing != 0 && FirstInBlock(y, lastBlock, passing, tolerance, out))
-                    return true;
-            }
-        }
-        return false;
-    }
-#endif
-
-  private:
-    // Found when a candidate first needs it: a search whose candidates all fail on the top-left
-    // pixel never does.
-    const Probe& Distinct() {
-        if (!probe_) probe_ = MostDistinctPixel(templ_);
-        return *probe_;
-    }
-    const uint8_t* DistinctPixel() {
-        return templ_.Row(Distinct().y) + 3 * Distinct().x;
-    }
-
-    bool FindInRowOneByOne(int32_t y, Point& out) {
-        const uint8_t* const cornerRow = image_.Row(y);
-        for (int32_t x = 0; x <= lastX_; ++x) {
-            if (!tolerance_.PixelAgrees(cornerRow + 3 * x, corner_)) continue;
-            const Probe& probe = Distinct();
-            if (!tolerance_.PixelAgrees(image_.Row(y + probe.y) + 3 * (x + probe.x),
-                                        DistinctPixel()))
-                continue;
-            if (AllRowsAgree(image_, templ_, x, y, tolerance_)) {
-                out = CentreAt(x, y, templ_);
-                return true;
-            }
-        }
-        return false;
-    }
-
-#if defined(__SSE2__)
-    // The first match among the candidates of a block whose top-left pixels agree (bit 3k for
-    // the candidate at left + k); they are tested on the distinct pixel, then in full.
-    bool FirstInBlock(int32_t y, int32_t left, uint64_t passing, int32_t tolerance, Point& out) {
-        if (!distinctTest_) distinctTest_.emplace(DistinctPixel(), tolerance);
-        const Probe& probe = Distinct();
-        passing &= distinctTest_->Agreeing(image_.Row(y + probe.y) + 3 * (left + probe.x));
-        for (; passing != 0; passing &= passing - 1) {
-            const int32_t x = left + std::countr_zero(passing) / 3;
-            if (AllRowsAgree(image_, templ_, x, y, tolerance_)) {
-                out = CentreAt(x, y, templ_);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::optional<detail::SixteenPixelTest> distinctTest_;
-#endif
-
-    const Image& image_;
-    const Image& templ_;
-    const ChannelTolerance& tolerance_;
-    int32_t lastX_;
-    int32_t lastY_;
-    const uint8_t* corner_;
-    std::optional<Probe> probe_;
-};
-
-#if defined(__SSE2__)
-// The SSE2 tolerant search works across candidates rather than across template pixels: each
-// template pixel is compared with 16 vertically adjacent candidates at once, and a block of
-// candidates is given up as soon as every one of its 16 mismatch counters exceeds the budget.
-// The counters are bytes that saturate at 255, so this serves budgets up to 254.
 constexpr int32_t kLanes = 16;
-constexpr int32_t kLargestLaneBudget = 254;
 
 // Byte planes of the image stored column by column, so that the pixels (x, y) .. (x, y + 15)
 // are 16 consecutive bytes. Columns are padded so that a block's loads never leave a plane; the
@@ -519,23 +317,8 @@ __m128i CountersOpenFor(int32_t open) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kPattern + kLanes - open));
 }
 
-bool FindInBands(const Image& image, const Image& templ, int32_t budget, const ColumnLayout& layout,
-                 const ColumnPlanes& planes, const CountingPlan& plan, Point& out);
-
-// The tolerant search for a tolerance of 0 to 255 and a budget of 1 to 254. Candidates go in
-// bands of 16 rows; within a band every column is counted, and the top-most, then left-most,
-// match of the band is the first in the search order.
-bool FindTolerantByLanes(const Image& image, const Image& templ, int32_t tolerance, int32_t budget,
-                         Point& out) {
-    thread_local LaneScratch scratch;
-    const ColumnLayout layout(image);
-    const ColumnPlanes planes(image, layout, scratch.planes);
-    const CountingPlan plan(image, templ, tolerance, budget, layout, planes, scratch.maps);
-    const bool found = FindInBands(image, templ, budget, layout, planes, plan, out);
-    scratch.Trim();
-    return found;
-}
-
+// Candidates go in bands of 16 rows; within a band every column is counted, and the top-most,
+// then left-most, match of the band is the first in the search order.
 bool FindInBands(const Image& image, const Image& templ, int32_t budget, const ColumnLayout& layout,
                  const ColumnPlanes& planes, const CountingPlan& plan, Point& out) {
     const int32_t lastX = image.Width() - templ.Width();
@@ -560,53 +343,21 @@ bool FindInBands(const Image& image, const Image& templ, int32_t budget, const C
     }
     return false;
 }
-#endif
 
 }  // namespace
 
-int32_t MismatchBudget(double percent, int32_t width, int32_t height) {
-    const double exact =
-        percent / 100.0 * (static_cast<double>(width) * static_cast<double>(height));
-    if (std::isnan(exact)) return 0;
-    // Saturate before narrowing: converting an out-of-range value is undefined.
-    constexpr double kLimit = 2147483520.0;  // the largest float below 2^31
-    const double clamped = std::clamp(exact, -kLimit, kLimit);
-    return static_cast<int32_t>(static_cast<float>(clamped));
+bool FindTolerantBySixteens(const Image& image, const Image& templ, int32_t tolerance,
+                            int32_t budget, Point& out) {
+    // Already so; said here, the ranges let the compiler drop tests from the inner loops.
+    tolerance = std::clamp(tolerance, 0, 255);
+    budget = std::clamp(budget, 1, kLargestLaneBudget);
+    thread_local LaneScratch scratch;
+    const ColumnLayout layout(image);
+    const ColumnPlanes planes(image, layout, scratch.planes);
+    const CountingPlan plan(image, templ, tolerance, budget, layout, planes, scratch.maps);
+    const bool found = FindInBands(image, templ, budget, layout, planes, plan, out);
+    scratch.Trim();
+    return found;
 }
 
-bool FindBitmapExact(const Image& image, const Image& templ, Point& out) {
-    if (!Searchable(image, templ)) return false;
-    const ChannelTolerance tolerance(MatchTolerance);
-    if (tolerance.Negative()) return false;
-    ExactCandidates candidates(image, templ, tolerance);
-#if defined(__SSE2__)
-    if (MatchTolerance <= 255) return candidates.FindBySixteens(MatchTolerance, out);
-#endif
-    return candidates.FindOneByOne(out);
-}
-
-bool FindBitmapTolerant(const Image& image, const Image& templ, Point& out, double percent) {
-    if (!Searchable(image, templ)) return false;
-    // A candidate without a single disagreeing pixel matches whatever the budget.
-    const int32_t budget = std::max(MismatchBudget(percent, templ.Width(), templ.Height()), 0);
-    if (budget == 0) return FindBitmapExact(image, templ, out);
-#if defined(__SSE2__)
-    if (MatchTolerance >= 0 && budget <= kLargestLaneBudget)
-        return FindTolerantByLanes(image, templ, std::min(MatchTolerance, 255), budget, out);
-#endif
-    const ChannelTolerance tolerance(MatchTolerance);
-    const std::vector<int32_t> rows = RowsMostDistinctFirst(templ, tolerance);
-    const int32_t lastX = image.Width() - templ.Width();
-    const int32_t lastY = image.Height() - templ.Height();
-    for (int32_t y = 0; y <= lastY; ++y) {
-        for (int32_t x = 0; x <= lastX; ++x) {
-            if (WithinBudget(image, templ, x, y, rows, tolerance, budget)) {
-                out = CentreAt(x, y, templ);
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-}  // namespace solvane
+}  // namespace solvane::detail
