@@ -1,0 +1,32 @@
+// Resource ids of Solvane.exe, shared by solvane.rc and the program's code.
+#pragma once
+
+#define IDD_MAIN_DIALOG 102
+#define IDR_MAIN_MENU 129
+
+#define IDI_PROGRAM 128
+#define IDI_PLAY 133
+#define IDI_FOLDER 134
+
+#define IDB_BACKGROUND 156
+
+#define IDC_AUTOPLAY 1003
+#define IDC_SHOW_HINT 1004
+#define IDC_PLAY_HINT 1005
+#define IDC_COLLAPSE 1006
+#define IDC_HINT_DISPLAY 1009
+#define IDC_PLACEHOLDER 1010
+#define IDC_TEST 1011
+
+#define ID_OPTIONS_PROGRAM 32771
+#define ID_OPTIONS_REQUEST_FEATURE 32772
+#define ID_HELP_ABOUT 32774
+#define ID_HELP_WEBSITE 32775
+#define ID_HELP_BUG_REPORT 32777
+#define ID_ROOMS_NO_LIMIT 32778
+#define ID_ROOMS_LIMIT 32779
+#define ID_HELP_INSTRUCTIONS 32781
+#define ID_ROOMS_FUN 32782
+#define ID_ROOMS_LOW 32783
+#define ID_ROOMS_MIDDLE 32784
+#define ID_ROOMS_HIGH 32785

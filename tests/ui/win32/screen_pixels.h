@@ -1,0 +1,17 @@
+#pragma once
+
+// Pixels of bitmaps and of the screen for the window layer's tests.
+
+#include "platform/win32/windows_api.h"
+
+#include "vision/image.h"
+
+namespace solvane::testing_win32 {
+
+// A 24-bit copy of a bitmap (a monochrome one reads as black and white); empty for none.
+Image ImageOfBitmap(HBITMAP bitmap);
+
+// The screen's pixels inside a rectangle of screen coordinates (right and bottom outside).
+Image CaptureScreen(const RECT& rect);
+
+}  // namespace solvane::testing_win32

@@ -1,0 +1,106 @@
+#include "solvane_process.h"
+
+#include <fstream>
+
+#include "ui/label_query.h"
+
+namespace solvane::testing_win32 {
+
+namespace {
+
+std::string FreshFolder() {
+    char temp[MAX_PATH + 1] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "solvane-" +
+                               std::to_string(GetCurrentProcessId()) + "-" +
+                               std::to_string(GetTickCount());
+    CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
+}
+
+struct FoundWindow {
+    DWORD process = 0;
+    HWND window = nullptr;
+};
+
+BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM target) noexcept {
+    auto* found = reinterpret_cast<FoundWindow*>(target);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != found->process || !IsWindowVisible(window)) return TRUE;
+    found->window = window;
+    return FALSE;
+}
+
+}  // namespace
+
+SolvaneProcess::SolvaneProcess(const std::string& exe, const std::string& settingsText)
+    : folder_(FreshFolder()), exePath_(folder_ + "\\Solvane.exe") {
+    if (!CopyFileA(exe.c_str(), exePath_.c_str(), FALSE)) return;
+    if (!settingsText.empty()) {
+        std::ofstream(folder_ + "\\Tellaro.ini", std::ios::binary) << settingsText;
+    }
+    std::string command = "\"" + exePath_ + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder_.c_str(), &startup, &process_)) {
+        process_ = {};
+    }
+}
+
+SolvaneProcess::~SolvaneProcess() {
+    if (process_.hProcess != nullptr) {
+        TerminateProcess(process_.hProcess, 0);
+        WaitForSingleObject(process_.hProcess, 10000);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    DeleteFileA((folder_ + "\\Tellaro.ini").c_str());
+    DeleteFileA(exePath_.c_str());
+    RemoveDirectoryA(folder_.c_str());
+}
+
+bool SolvaneProcess::Running() const {
+    return process_.hProcess != nullptr &&
+           WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+HWND SolvaneProcess::WaitForMainWindow(DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (Running() && GetTickCount() - start < timeoutMs) {
+        FoundWindow found{process_.dwProcessId, nullptr};
+        EnumWindows(&MatchProcessWindow, reinterpret_cast<LPARAM>(&found));
+        if (found.window != nullptr) {
+            window_ = found.window;
+            return window_;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+std::string LabelText(HWND mainWindow, int index) {
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(mainWindow, ui::LabelTextMessage(), static_cast<WPARAM>(index), 0,
+                             SMTO_ABORTIFHUNG, 20000, &answer) ||
+        answer == 0) {
+        return {};
+    }
+    const auto atom = static_cast<ATOM>(answer);
+    char text[256] = {};
+    const UINT length = GlobalGetAtomNameA(atom, text, sizeof(text));
+    GlobalDeleteAtom(atom);
+    return std::string(text, length);
+}
+
+bool WaitForLabel(HWND mainWindow, int index, const std::string& text, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (LabelText(mainWindow, index) != text) {
+        if (GetTickCount() - start > timeoutMs) return false;
+        Sleep(100);
+    }
+    return true;
+}
+
+}  // namespace solvane::testing_win32

@@ -1,0 +1,40 @@
+#pragma once
+
+// Solvane.exe started by a test from a folder of its own (so its settings file is the test's),
+// with its main window and labels at hand; the process ends with the object.
+
+#include "platform/win32/windows_api.h"
+
+#include <string>
+
+namespace solvane::testing_win32 {
+
+class SolvaneProcess {
+  public:
+    // Copies the program into a fresh temporary folder, writes settingsText there as its
+    // settings file (none when empty) and starts it. Running() tells whether it worked.
+    SolvaneProcess(const std::string& exe, const std::string& settingsText);
+    ~SolvaneProcess();
+    SolvaneProcess(const SolvaneProcess&) = delete;
+    SolvaneProcess& operator=(const SolvaneProcess&) = delete;
+
+    bool Running() const;
+    // The copy that runs.
+    const std::string& ExePath() const { return exePath_; }
+    // Waits until the program shows a top-level window; null on timeout.
+    HWND WaitForMainWindow(DWORD timeoutMs);
+    HWND MainWindow() const { return window_; }
+
+  private:
+    std::string folder_;
+    std::string exePath_;
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+};
+
+// The text of a label of the skinned main window, asked through its registered message.
+std::string LabelText(HWND mainWindow, int index);
+// Waits until the label reads text; false on timeout.
+bool WaitForLabel(HWND mainWindow, int index, const std::string& text, DWORD timeoutMs);
+
+}  // namespace solvane::testing_win32

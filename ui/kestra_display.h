@@ -1,0 +1,50 @@
+#pragma once
+
+// The hint panel of the main window (its static control 1009): the background under it, the
+// picture of the dialog button on the game's screen or of the advised action button, and the
+// blinking red marker. What to draw comes from HintDisplayModel; this class only draws it.
+
+#include "platform/win32/windows_api.h"
+
+#include "app/hint_display_model.h"
+#include "engine/engine.h"
+#include "table/table_state.h"
+#include "ui/bitmap_resources.h"
+#include "ui/subclassed_control.h"
+#include "ui/trans_bmp.h"
+
+namespace solvane::ui {
+
+// The pictures the panel draws with, by resource id.
+inline constexpr int kBackgroundBitmapId = 156;
+inline constexpr int kMarkerGemBitmapId = 158;
+inline constexpr int kMarkerFrameBitmapId = 165;
+
+class KestraDisplay : public SubclassedControl {
+  public:
+    // Loads the background and the two marker pictures of the program's resources.
+    KestraDisplay();
+
+    // Shows this state from the next paint on, and repaints the whole panel.
+    void SetTableState(const TableState& state);
+    // Marks the advice's first code from the next paint on, and repaints the whole panel.
+    void SetAdvice(const Advice& advice);
+
+    const HintDisplayModel& Model() const { return model_; }
+
+  protected:
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    // One paint through an off-screen bitmap: background, element picture, marker.
+    void OnPaint();
+    void Invalidate() const;
+    const CTransBmp& MarkerBitmap(int32_t style) const;
+
+    HintDisplayModel model_;
+    BitmapHandle BackgroundBitmap;
+    CTransBmp markerGem_;
+    CTransBmp markerFrame_;
+};
+
+}  // namespace solvane::ui
