@@ -47,6 +47,8 @@ constexpr int kPlaceholderId = 1010;
 constexpr int kTestButtonId = 1011;
 constexpr int kMarkerGemId = 158;
 constexpr int kBackgroundId = 156;
+constexpr int kAutoPlayPicture = 150;
+constexpr int kStopPicture = 153;
 // Columns at the client area's left edge that no control or label covers.
 constexpr int32_t kEdgeWidth = 6;
 constexpr int kCollapseRows = 232;
@@ -130,6 +132,21 @@ class SolvaneProgramTest : public ::testing::Test {
             for (int32_t x = 0; x < kEdgeWidth; ++x) {
                 if (edge.At(x, y) != background.At(x, row + y)) return false;
             }
+        }
+        return true;
+    }
+
+    // Whether a button shows exactly this picture of the program's resources now.
+    bool ShowsPicture(int id, int pictureId) const {
+        const Image picture = ImageOfBitmap(static_cast<HBITMAP>(LoadImageW(
+            module_, MAKEINTRESOURCEW(pictureId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        RECT place{};
+        GetWindowRect(Item(id), &place);
+        // Wait for the repaint the picture change asked for.
+        const DWORD start = GetTickCount();
+        while (CaptureScreen(place) != picture) {
+            if (GetTickCount() - start > 5000) return false;
+            Sleep(50);
         }
         return true;
     }
@@ -316,6 +333,31 @@ TEST_F(SolvaneProgramTest, PlayHintMakesExactlyOneMove) {
     }
 }
 
+TEST_F(SolvaneProgramTest, AutoPlayPlaysOnUntilItsButtonStopsIt) {
+    ASSERT_TRUE(WaitForLabel(mainWindow_, 0, "Monitoring game...", kStartLimitMs));
+    const size_t pressesBefore = table_->Events("press").size();
+    Click(kAutoPlayId);
+    EXPECT_TRUE(ShowsPicture(kAutoPlayId, kStopPicture));
+    EXPECT_FALSE(IsWindowEnabled(Item(kShowHintId)));
+    EXPECT_FALSE(IsWindowEnabled(Item(kPlayHintId)));
+    const DWORD start = GetTickCount();
+    while (table_->Events("press").size() < pressesBefore + 2 &&
+           GetTickCount() - start < 2 * kMoveLimitMs) {
+        Sleep(100);
+    }
+    EXPECT_GE(table_->Events("press").size(), pressesBefore + 2) << "AutoPlay stopped playing";
+    EXPECT_EQ(LabelText(mainWindow_, 0), "Playing...");
+
+    Click(kAutoPlayId);
+    EXPECT_TRUE(ShowsPicture(kAutoPlayId, kAutoPlayPicture));
+    EXPECT_TRUE(IsWindowEnabled(Item(kShowHintId)));
+    EXPECT_TRUE(IsWindowEnabled(Item(kPlayHintId)));
+    const size_t pressesAtStop = table_->Events("press").size();
+    Sleep(3000);
+    EXPECT_EQ(table_->Events("press").size(), pressesAtStop) << "AutoPlay went on after the stop";
+    EXPECT_TRUE(WaitForLabel(mainWindow_, 0, "Monitoring game...", kStartLimitMs));
+}
+
 TEST_F(SolvaneProgramTest, CollapseShowsOnlyTheButtonsAndExpandBringsThePanelBack) {
     RECT expanded{};
     GetWindowRect(mainWindow_, &expanded);
@@ -346,6 +388,20 @@ TEST_F(SolvaneProgramTest, CollapseShowsOnlyTheButtonsAndExpandBringsThePanelBac
     EXPECT_EQ(ClientPlace(mainWindow_, Item(kShowHintId)).top, showHint.top);
     Sleep(500);
     EXPECT_TRUE(EdgeShowsBackgroundFrom(0));
+}
+
+// Without a game on the desktop, and with settings that turn the defaults round.
+TEST(SolvaneProgramSettings, NotOnTopAndAMissingSoundStartQuietlyAndFindNoGame) {
+    SolvaneProcess program(SOLVANE_EXE,
+                           "[GENERAL]\r\nAlwaysOnTop:=0\r\n"
+                           "[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=missing.wav\r\n");
+    const HWND window = program.WaitForMainWindow(kStartLimitMs);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    EXPECT_EQ(LabelText(window, 2), "Games: 0");
+    EXPECT_TRUE(WaitForLabel(window, 0, "Game Not Found", kStartLimitMs))
+        << "label 0 reads \"" << LabelText(window, 0) << "\"";
+    EXPECT_TRUE(program.Running());
 }
 
 }  // namespace
