@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,22 +46,31 @@ class InFreshFolder : public ::testing::Test {
 };
 
 // Fixes the debug log's path in a folder of its own before any test moves the current folder;
-// register it with ::testing::AddGlobalTestEnvironment in each program that reads the log.
+// register it with ::testing::AddGlobalTestEnvironment in each program that reads the log. The
+// folder is the process's own: ctest runs the cases of one program side by side, and a shared
+// log would be cleared under a running case.
 class DebugLogFolder : public ::testing::Environment {
   public:
     explicit DebugLogFolder(std::string name) : name_(std::move(name)) {}
     void SetUp() override {
-        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name_;
-        std::filesystem::remove_all(folder);  // no log left by an earlier run
-        std::filesystem::create_directories(folder);
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        folder_ =
+            std::filesystem::path(::testing::TempDir()) / (name_ + "_" + std::to_string(stamp));
+        std::filesystem::remove_all(folder_);  // no log left by an earlier run
+        std::filesystem::create_directories(folder_);
         const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
+        std::filesystem::current_path(folder_);
         DebugLogPath();
         std::filesystem::current_path(previous);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
     }
 
   private:
     std::string name_;
+    std::filesystem::path folder_;
 };
 
 }  // namespace solvane::testing
