@@ -7,6 +7,7 @@
 // belong to GameScreen, Engine and the host.
 
 #include <cstdint>
+#include <string>
 
 #include "app/controller_host.h"
 #include "engine/engine.h"
