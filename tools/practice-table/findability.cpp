@@ -37,8 +37,11 @@ class SettingsScope {
     SettingsValues saved_;
 };
 
+// Built with append alone: GCC 12 for i686 misreports string concatenation (-Wrestrict).
 std::string Describe(Point p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    std::string out = "(";
+    out.append(std::to_string(p.x)).append(", ").append(std::to_string(p.y)).append(")");
+    return out;
 }
 
 std::string Describe(const std::optional<Point>& p) {
@@ -46,8 +49,10 @@ std::string Describe(const std::optional<Point>& p) {
 }
 
 std::string Describe(const Rect& r) {
-    return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom) + "]";
+    std::string out = "[";
+    out.append(std::to_string(r.left)).append(", ").append(std::to_string(r.top)).append(", ");
+    out.append(std::to_string(r.right)).append(", ").append(std::to_string(r.bottom));
+    return out.append("]");
 }
 
 std::string Describe(const std::optional<AnchorHit>& hit) {
