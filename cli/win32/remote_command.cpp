@@ -1,0 +1,88 @@
+// solvane-cli remote: drives a running Solvane.exe as a user would, for scripts and demos:
+// presses its buttons and reads its labels.
+
+#include <cstdio>
+#include <string>
+
+#include "cli/commands.h"
+#include "platform/win32/dialog_remote.h"
+#include "platform/win32/win32_clock.h"
+
+namespace solvane::cli {
+namespace {
+
+constexpr char kMainTitle[] = "Solvane 1.5 - Pogo version";
+constexpr wchar_t kLabelTextMessage[] = L"Solvane.LabelText";
+
+struct ButtonName {
+    std::string_view name;
+    int32_t id;
+};
+constexpr ButtonName kButtons[] = {
+    {"autoplay", 1003}, {"show-hint", 1004}, {"play-hint", 1005}, {"collapse", 1006}};
+
+platform::WindowHandle MainWindow() {
+    return platform::win32::FindWindowByTitle(kMainTitle);
+}
+
+int Press(std::string_view name) {
+    for (const ButtonName& button : kButtons) {
+        if (button.name != name) continue;
+        const platform::WindowHandle window = MainWindow();
+        if (window == platform::WindowHandle::None) return Fail("Solvane is not running");
+        if (!platform::win32::PressDialogButton(window, button.id)) {
+            return Fail("the button did not answer");
+        }
+        return 0;
+    }
+    return Fail("unknown button '" + std::string(name) +
+                "' (autoplay, show-hint, play-hint, collapse)");
+}
+
+// Prints the label; with a wanted text, waits up to timeoutMs for it first.
+int Label(int32_t index, const std::string& wanted, uint32_t timeoutMs) {
+    platform::win32::Win32Clock clock;
+    const uint32_t start = clock.TickCount();
+    std::string text;
+    while (true) {
+        const std::optional<std::string> answer =
+            platform::win32::QueryAtomText(MainWindow(), kLabelTextMessage, index);
+        if (answer) text = *answer;
+        if (wanted.empty() ? answer.has_value() : text == wanted) break;
+        if (clock.TickCount() - start >= timeoutMs) {
+            if (!answer) return Fail("Solvane is not running");
+            std::printf("%s\n", text.c_str());
+            return 1;
+        }
+        clock.Sleep(100);
+    }
+    std::printf("%s\n", text.c_str());
+    return 0;
+}
+
+int RunRemote(const Args& args) {
+    if (args.size() == 2 && args[0] == "press") return Press(args[1]);
+    if ((args.size() == 2 || args.size() == 4) && args[0] == "label") {
+        const std::string index(args[1]);
+        if (index.size() != 1 || index[0] < '0' || index[0] > '4') {
+            return Fail("a label is 0 to 4");
+        }
+        if (args.size() == 2) return Label(index[0] - '0', {}, 0);
+        const std::string seconds(args[3]);
+        if (seconds.empty() || seconds.find_first_not_of("0123456789") != std::string::npos ||
+            seconds.size() > 5) {
+            return Fail("a wait is whole seconds");
+        }
+        return Label(index[0] - '0', std::string(args[2]),
+                     static_cast<uint32_t>(std::stoul(seconds)) * 1000);
+    }
+    return Fail("remote press BUTTON | remote label N [TEXT SECONDS]");
+}
+
+const CommandRegistration kRegistration{
+    {"remote", &RunRemote,
+     "remote press autoplay|show-hint|play-hint|collapse | remote label N [TEXT SECONDS]   "
+     "(drives a running Solvane.exe; with TEXT waits for the label to read it; Windows build)"}};
+
+}  // namespace
+}  // namespace solvane::cli
