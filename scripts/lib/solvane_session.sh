@@ -1,0 +1,51 @@
+# Shared by scripts/run and the end-to-end test: Solvane.exe and PracticeTable.exe of one Windows
+# build under Wine, driven through solvane-cli remote and judged by solvane-cli judge.
+# shellcheck shell=bash
+
+# Sets SOLVANE_EXE, PRACTICE_EXE, REMOTE_EXE (Windows build) and JUDGE (host build) for a preset.
+session_programs() {
+    local dir="$ROOT/build/$1"
+    SOLVANE_EXE=$(find "$dir/app" -name Solvane.exe | head -n 1)
+    PRACTICE_EXE=$(find "$dir/tools" -name PracticeTable.exe | head -n 1)
+    REMOTE_EXE="$dir/cli/solvane-cli.exe"
+    JUDGE="$ROOT/build/host/cli/solvane-cli"
+    [ -n "$SOLVANE_EXE" ] && [ -n "$PRACTICE_EXE" ] && [ -f "$REMOTE_EXE" ] && [ -x "$JUDGE" ]
+}
+
+# Writes Solvane's settings beside the program: the given pace, dialogs answered, no play time.
+write_session_ini() {
+    local speed=$1
+    SESSION_INI="$(dirname "$SOLVANE_EXE")/Tellaro.ini"
+    cat >"$SESSION_INI" <<INI
+[SPEED]
+PlaySpeed:=$speed
+[GENERAL]
+AlwaysHint:=1
+[AUTO-PLAY]
+AlwaysPlayAgain:=1
+PlayTime:=6
+JoiningPlayer=1
+MissingPlayer=1
+[SOUND]
+PlaySoundOnStart2:=1
+INI
+}
+
+wine_path() { echo "Z:$1" | tr '/' '\\'; }
+
+# Starts PracticeTable.exe with a seed and a log file; PRACTICE_PID is Wine's process.
+start_practice_table() {
+    local seed=$1 log=$2
+    "$WINE_CMD" "$PRACTICE_EXE" --seed "$seed" --log "$(wine_path "$log")" --pos 300 40 \
+        >/dev/null 2>&1 &
+    PRACTICE_PID=$!
+}
+
+start_solvane() {
+    (cd "$(dirname "$SOLVANE_EXE")" && "$WINE_CMD" "$SOLVANE_EXE" >/dev/null 2>&1 &)
+}
+
+# solvane-cli remote ARGS..., with the carriage returns of a Windows console removed.
+remote() { "$WINE_CMD" "$REMOTE_EXE" remote "$@" | tr -d '\r'; }
+
+games_ended() { grep -c ' game-end ' "$1" || true; }
