@@ -97,7 +97,7 @@ check "Play Hint makes exactly one move" presses_stay 6
 import -window root "$out/play-hint.png" 2>/dev/null || true
 
 remote press autoplay
-check "AutoPlay plays three games" games_at_least 3 150
+check "AutoPlay plays twenty games" games_at_least 20 300
 remote press autoplay
 sleep 3
 check "the AutoPlay button stops it" presses_stay 6
