@@ -36,7 +36,11 @@ BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM target) noexcept {
 
 SolvaneProcess::SolvaneProcess(const std::string& exe, const std::string& settingsText)
     : folder_(FreshFolder()), exePath_(folder_ + "\\Solvane.exe") {
-    if (!CopyFileA(exe.c_str(), exePath_.c_str(), FALSE)) return;
+    if (!CopyFileA(exe.c_str(), exePath_.c_str(), FALSE)) {
+        startError_ = "copying " + exe + " to " + exePath_ + " failed, error " +
+                      std::to_string(GetLastError());
+        return;
+    }
     if (!settingsText.empty()) {
         std::ofstream(folder_ + "\\Tellaro.ini", std::ios::binary) << settingsText;
     }
@@ -45,6 +49,7 @@ SolvaneProcess::SolvaneProcess(const std::string& exe, const std::string& settin
     startup.cb = sizeof(startup);
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder_.c_str(), &startup, &process_)) {
+        startError_ = "starting " + exePath_ + " failed, error " + std::to_string(GetLastError());
         process_ = {};
     }
 }
@@ -64,6 +69,16 @@ SolvaneProcess::~SolvaneProcess() {
 bool SolvaneProcess::Running() const {
     return process_.hProcess != nullptr &&
            WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+std::string SolvaneProcess::Failure() const {
+    if (!startError_.empty()) return startError_;
+    DWORD code = 0;
+    if (process_.hProcess != nullptr && GetExitCodeProcess(process_.hProcess, &code) &&
+        code != STILL_ACTIVE) {
+        return "the program ended with exit code " + std::to_string(code);
+    }
+    return "no window appeared";
 }
 
 HWND SolvaneProcess::WaitForMainWindow(DWORD timeoutMs) {

@@ -24,10 +24,13 @@ class SolvaneProcess {
     // Waits until the program shows a top-level window; null on timeout.
     HWND WaitForMainWindow(DWORD timeoutMs);
     HWND MainWindow() const { return window_; }
+    // What went wrong when the program did not start or ended: the failed step, or the exit code.
+    std::string Failure() const;
 
   private:
     std::string folder_;
     std::string exePath_;
+    std::string startError_;
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
 };

@@ -104,7 +104,7 @@ class SolvaneProgramTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_NE(tableWindow_, platform::WindowHandle::None) << "PracticeTable.exe did not start";
-        ASSERT_NE(mainWindow_, nullptr) << "Solvane.exe showed no window";
+        ASSERT_NE(mainWindow_, nullptr) << "Solvane.exe showed no window: " << program_->Failure();
         ASSERT_NE(module_, nullptr);
     }
 
@@ -151,13 +151,18 @@ class SolvaneProgramTest : public ::testing::Test {
         return true;
     }
 
-    // Keeps a picture of the main window for the documentation when asked to.
-    void SaveScreenshot(const std::string& name) const {
+    // Keeps a picture of the main window (or of the whole screen) for the documentation when
+    // asked to.
+    void SaveScreenshot(const std::string& name, bool wholeScreen = false) const {
         const char* folder = std::getenv("SOLVANE_SCREENSHOT_DIR");
         if (folder == nullptr || *folder == '\0') return;
-        RECT window{};
-        GetWindowRect(mainWindow_, &window);
-        const Image shot = CaptureScreen(window);
+        RECT area{};
+        if (wholeScreen) {
+            area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        } else {
+            GetWindowRect(mainWindow_, &area);
+        }
+        const Image shot = CaptureScreen(area);
         EXPECT_TRUE(WriteBmpFile(shot, std::filesystem::path(folder) / (name + ".bmp")).Ok());
     }
 
@@ -298,7 +303,10 @@ TEST_F(SolvaneProgramTest, ShowHintMarksTheAdvisedButtonOnThePanel) {
         for (const Point point : candidates) {
             if (gemAt(shot, point)) marked.push_back(point);
         }
-        if (!marked.empty()) SaveScreenshot("main-window-hint");
+        if (!marked.empty()) {
+            SaveScreenshot("main-window-hint");
+            SaveScreenshot("desktop-hint", true);
+        }
     }
     ASSERT_EQ(marked.size(), 1u) << "the gem must mark exactly one button's point";
     hintPoint_ = marked.front();
@@ -329,7 +337,12 @@ TEST_F(SolvaneProgramTest, PlayHintMakesExactlyOneMove) {
     if (hintPoint_) {
         int32_t slot = -1;
         std::sscanf(presses.front().c_str(), "%*u press %d", &slot);
-        EXPECT_EQ(HintDisplayModel::PointOf(slot), *hintPoint_) << presses.front();
+        std::string log;
+        for (const std::string& line : table_->LogLines()) log += line + "\n";
+        EXPECT_EQ(HintDisplayModel::PointOf(slot), *hintPoint_)
+            << "marked (" << hintPoint_->x << ", " << hintPoint_->y
+            << "), pressed: " << presses.front() << "\nPracticeTable's log:\n"
+            << log;
     }
 }
 
@@ -396,7 +409,7 @@ TEST(SolvaneProgramSettings, NotOnTopAndAMissingSoundStartQuietlyAndFindNoGame) 
                            "[GENERAL]\r\nAlwaysOnTop:=0\r\n"
                            "[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=missing.wav\r\n");
     const HWND window = program.WaitForMainWindow(kStartLimitMs);
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window, nullptr) << program.Failure();
     EXPECT_EQ(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
     EXPECT_EQ(LabelText(window, 2), "Games: 0");
     EXPECT_TRUE(WaitForLabel(window, 0, "Game Not Found", kStartLimitMs))
