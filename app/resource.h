@@ -1,6 +1,10 @@
 // Resource ids of Solvane.exe, shared by solvane.rc and the program's code.
 #pragma once
 
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+
 #define IDD_ABOUTBOX 100
 #define IDD_MAIN_DIALOG 102
 #define IDR_MAIN_MENU 129

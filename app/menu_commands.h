@@ -1,0 +1,45 @@
+#pragma once
+
+// What each command of the main window's menu bar and tray menu does, and the addresses of the
+// pages some of them open. The window carries the actions out; this is only the table.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace solvane {
+
+enum class MenuAction {
+    kUnknown,         // not a menu command
+    kNothing,         // bound to a handler that does nothing
+    kProgramOptions,  // the options dialog, from the menu bar or the tray
+    kRequestAFeature,
+    kOpenLobby,
+    kAbout,
+    kWebsite,
+    kInstructions,
+    kBugReport,
+    kRestore,
+    kExit,
+};
+
+struct MenuCommand {
+    MenuAction action = MenuAction::kUnknown;
+    // The lobby page's query, for kOpenLobby.
+    std::string_view lobbyQuery;
+};
+
+MenuCommand CommandOf(int32_t id);
+
+// The game service's lobby page with this query.
+std::string LobbyPageAddress(std::string_view query);
+
+// The maker's pages and address, shown and opened by the About box.
+inline constexpr std::string_view kMakerHomePage = "https://solvane.example.org";
+inline constexpr std::string_view kMakerSupportMail = "support@solvane.example.org";
+std::string MakerContactPage();
+
+// The text handed to the support library's bug report by the Help menu.
+inline constexpr char kBugReportSource[] = "hlpmenu";
+
+}  // namespace solvane
