@@ -3,6 +3,7 @@
 #include "table/detector_catalog.h"
 #include "table/element_layout.h"
 #include "tools/practice-table/card_glyphs.h"
+#include "tools/practice-table/dusk_card_font.h"
 
 namespace solvane::practice {
 
@@ -11,6 +12,10 @@ namespace {
 constexpr Bgr kPaper = RgbColour(255, 255, 255);
 constexpr Bgr kCardEdge = RgbColour(150, 150, 156);
 constexpr Bgr kPlaceMark = RgbColour(18, 104, 54);
+// Dusk cards are ivory with a violet edge; the ink stays the game's, which the reader keys on.
+constexpr Bgr kDuskPaper = RgbColour(250, 244, 226);
+constexpr Bgr kDuskCardEdge = RgbColour(120, 90, 150);
+constexpr Bgr kDuskPlaceMark = RgbColour(150, 60, 90);
 
 Bgr InkFor(char suit) {
     const ColorRef ink = (suit == 'h' || suit == 'd') ? kCardRedInk : kCardDarkInk;
@@ -57,34 +62,64 @@ void PrintSuit(Painter& p, Rect box, const GlyphPicture& glyph, Bgr ink) {
     PrintGlyph(p, glyph, left, top, ink);
 }
 
+// Dusk ranks: the glyphs left to right one blank column apart, the whole line centred.
+void PrintDuskRank(Painter& p, Rect box, char rank, Bgr ink) {
+    const std::vector<GlyphPicture> glyphs = DuskRankPictures(rank);
+    if (glyphs.empty()) return;
+    // Each picture carries a blank column on both sides; neighbours share one of them.
+    int32_t lineWidth = 1;
+    for (const GlyphPicture& glyph : glyphs) lineWidth += glyph.width - 1;
+    const int32_t boxWidth = box.right - box.left + 1;
+    int32_t left = box.left + (boxWidth - lineWidth) / 2;
+    for (const GlyphPicture& glyph : glyphs) {
+        PrintGlyph(p, glyph, left, box.top + 2, ink);
+        left += glyph.width - 1;
+    }
+}
+
+void PrintSkinnedRank(Painter& p, Skin skin, Rect box, char rank, Bgr ink) {
+    if (skin == Skin::Dusk) {
+        PrintDuskRank(p, box, rank, ink);
+    } else {
+        PrintRank(p, box, rank, ink);
+    }
+}
+
+std::optional<GlyphPicture> SuitPicture(Skin skin, int32_t place, char suit) {
+    if (skin == Skin::Dusk) {
+        return DuskSuitPicture(suit,
+                               IsHoleCardPlace(place) ? kDuskSmallSuitSide : kDuskLargeSuitSide);
+    }
+    return IsHoleCardPlace(place) ? SmallSuitPicture(suit) : LargeSuitPicture(suit);
+}
+
 Rect CardRect(int32_t place, Point anchor) {
     const Rect rank = RankGlyphBox(place).At(anchor);
     if (IsHoleCardPlace(place)) return {rank.left - 5, rank.top - 5, rank.left + 42, rank.top + 56};
     return {rank.left - 4, rank.top - 4, rank.left + 43, rank.top + 60};
 }
 
-void DrawCard(Painter& p, int32_t place, Point anchor, const CardFace& face) {
+void DrawCard(Painter& p, Skin skin, int32_t place, Point anchor, const CardFace& face) {
+    const bool dusk = skin == Skin::Dusk;
     const Rect card = CardRect(place, anchor);
     if (face.Empty()) {
-        if (!IsHoleCardPlace(place)) p.FrameRect(card, kPlaceMark);
+        if (!IsHoleCardPlace(place)) p.FrameRect(card, dusk ? kDuskPlaceMark : kPlaceMark);
         return;
     }
     p.FillRoundedRect({card.left + 1, card.top + 2, card.right + 2, card.bottom + 2}, 3,
                       RgbColour(10, 60, 30));
-    p.FillRoundedRect(card, 3, kCardEdge);
-    p.FillRoundedRect({card.left + 1, card.top + 1, card.right - 1, card.bottom - 1}, 2, kPaper);
+    p.FillRoundedRect(card, 3, dusk ? kDuskCardEdge : kCardEdge);
+    p.FillRoundedRect({card.left + 1, card.top + 1, card.right - 1, card.bottom - 1}, 2,
+                      dusk ? kDuskPaper : kPaper);
     const Bgr ink = InkFor(face.suit);
-    PrintRank(p, RankGlyphBox(place).At(anchor), face.rank, ink);
+    PrintSkinnedRank(p, skin, RankGlyphBox(place).At(anchor), face.rank, ink);
     const Rect suitBox = SuitGlyphBox(place).At(anchor);
+    const auto suit = SuitPicture(skin, place, face.suit);
+    if (!suit) return;
+    PrintSuit(p, suitBox, *suit, ink);
+    // A second pip in the free corner of a hole card, away from the reader's boxes.
     if (IsHoleCardPlace(place)) {
-        if (const auto small = SmallSuitPicture(face.suit)) {
-            PrintSuit(p, suitBox, *small, ink);
-            // A second pip in the free corner, away from the reader's boxes.
-            PrintGlyph(p, *small, card.right - 2 - small->width, card.bottom - 2 - small->height,
-                       ink);
-        }
-    } else if (const auto large = LargeSuitPicture(face.suit)) {
-        PrintSuit(p, suitBox, *large, ink);
+        PrintGlyph(p, *suit, card.right - 2 - suit->width, card.bottom - 2 - suit->height, ink);
     }
 }
 
@@ -93,7 +128,7 @@ void DrawCard(Painter& p, int32_t place, Point anchor, const CardFace& face) {
 void DrawCards(Painter& p, const Scene& scene) {
     const Point anchor = TableAnchor(scene);
     for (int32_t place = 0; place < kCardPlaceCount; ++place) {
-        DrawCard(p, place, anchor, scene.cards[static_cast<size_t>(place)]);
+        DrawCard(p, scene.skin, place, anchor, scene.cards[static_cast<size_t>(place)]);
     }
 }
 

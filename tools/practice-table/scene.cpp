@@ -133,6 +133,16 @@ std::optional<Point> SceneAnchor(const Scene& scene) {
     return std::nullopt;
 }
 
+std::optional<Skin> SkinNamed(std::string_view name) {
+    if (name == "classic") return Skin::Classic;
+    if (name == "dusk") return Skin::Dusk;
+    return std::nullopt;
+}
+
+std::string_view SkinName(Skin skin) {
+    return skin == Skin::Dusk ? "dusk" : "classic";
+}
+
 bool Shows(const Scene& scene, int32_t slot) {
     return slot >= 0 && static_cast<size_t>(slot) < scene.shown.size() &&
            scene.shown[static_cast<size_t>(slot)] == 'X';

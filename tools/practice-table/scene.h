@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/geometry.h"
 #include "table/table_state.h"
@@ -23,6 +24,10 @@ enum class CallStyle { Brown, LightBrown };
 enum class YellowShade { Gold, Pale, Lemon };
 // The row marker's two shades (templates 177 and 178).
 enum class MarkerShade { Cream, Dark };
+// The look of the whole game: classic is what the built-in templates and glyphs are cut from;
+// dusk has the same layout in other colours, other button art and another card font, as a game
+// on a user's screen may look.
+enum class Skin { Classic, Dusk };
 
 // One card place as printed: rank and suit letters, '.' for an empty place.
 struct CardFace {
@@ -55,6 +60,7 @@ struct Scene {
     uint32_t noiseSeed = 0;
     // Which opponents sit at the table, for the picture only.
     int32_t opponents = 3;
+    Skin skin = Skin::Classic;
 };
 
 // The browser frame around the content: left, right and bottom borders.
@@ -78,6 +84,10 @@ std::optional<Point> SceneAnchor(const Scene& scene);
 Point TableAnchor(const Scene& scene);
 // Centre of the yellow bar: the panel anchor, or on a table the button's bar.
 Point YellowBarCentre(const Scene& scene);
+
+// The skin of a name ("classic", "dusk"), and the name of a skin.
+std::optional<Skin> SkinNamed(std::string_view name);
+std::string_view SkinName(Skin skin);
 
 bool Shows(const Scene& scene, int32_t slot);
 bool IsSingleRow(const Scene& scene);

@@ -125,6 +125,11 @@ bool ApplyLine(const Words& w, Scene& s) {
         return ParseNumber(w[1], s.noise) && ParseNumber(w[2], s.noiseSeed);
     }
     if (key == "opponents" && n == 1) return ParseNumber(w[1], s.opponents);
+    if (key == "skin" && n == 1) {
+        const auto skin = SkinNamed(w[1]);
+        if (skin) s.skin = *skin;
+        return skin.has_value();
+    }
     return false;
 }
 
@@ -188,6 +193,8 @@ std::string FormatScene(const Scene& s) {
     line("cards", cards);
     line("noise", std::to_string(s.noise) + " " + std::to_string(s.noiseSeed));
     line("opponents", std::to_string(s.opponents));
+    // Only a skin other than the default is written, so the classic scene files stay as they are.
+    if (s.skin != Skin::Classic) line("skin", SkinName(s.skin));
     return out;
 }
 
