@@ -1,0 +1,29 @@
+#pragma once
+
+// Corvala.dll in the process that loaded it: its own module, and the folders of the program and
+// of the library.
+
+#include <string>
+
+#include "platform/win32/windows_api.h"
+
+namespace solvane::corvala {
+
+// The module of Corvala.dll itself (not the program that loaded it).
+HINSTANCE ThisModule();
+
+// Keeps the library loaded until the process ends: its window procedures must outlive any
+// FreeLibrary while one of its windows is open.
+void PinThisModule();
+
+// The folder of the running program (the executable, not this library), ending in a backslash;
+// empty when the system does not say.
+std::wstring ProgramFolder();
+
+// The executable's full path; empty when the system does not say.
+std::wstring ProgramPath();
+
+// The folder Corvala.dll itself was loaded from, ending in a backslash.
+std::wstring LibraryFolder();
+
+}  // namespace solvane::corvala

@@ -1,0 +1,134 @@
+#include "corvala/win32/top_level_window.h"
+
+#include <cwchar>
+
+#include "corvala/corvala.h"
+#include "corvala/win32/control_ids.h"
+#include "corvala/win32/library_module.h"
+
+namespace solvane::corvala {
+
+namespace {
+
+struct MainWindowSearch {
+    DWORD process = 0;
+    HWND found = nullptr;
+};
+
+bool IsOwnClass(HWND window) {
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    wchar_t reportClass[64] = {};
+    MultiByteToWideChar(CP_ACP, 0, kReportWindowClass, -1, reportClass, 64);
+    return std::wcscmp(className, kHelpWindowClass) == 0 ||
+           std::wcscmp(className, reportClass) == 0;
+}
+
+BOOL CALLBACK MatchMainWindow(HWND window, LPARAM search) noexcept {
+    auto* wanted = reinterpret_cast<MainWindowSearch*>(search);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != wanted->process) return TRUE;
+    // InternalGetWindowText reads the stored title without sending a message to its thread.
+    wchar_t title[16] = {};
+    InternalGetWindowText(window, title, 16);
+    if (std::wcsncmp(title, L"Solvane", 7) != 0 || IsOwnClass(window)) return TRUE;
+    wanted->found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+platform::win32::GdiObject<HFONT> MessageFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+        return platform::win32::GdiObject<HFONT>();
+    }
+    return platform::win32::GdiObject<HFONT>(CreateFontIndirectW(&metrics.lfMessageFont));
+}
+
+int Scaled(int pixels) {
+    static const int dpi = [] {
+        const auto screen = platform::win32::WindowDc::OfScreen();
+        const int value = screen ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
+        return value > 0 ? value : 96;
+    }();
+    return MulDiv(pixels, dpi, 96);
+}
+
+HWND FindProgramMainWindow() {
+    MainWindowSearch search{GetCurrentProcessId(), nullptr};
+    EnumWindows(&MatchMainWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void BringToFront(HWND window) {
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+}
+
+bool TopLevelWindow::Create(const wchar_t* className, const wchar_t* title, HWND owner, int width,
+                            int height) {
+    WNDCLASSEXW description{};
+    if (!GetClassInfoExW(ThisModule(), className, &description)) {
+        description = {};
+        description.cbSize = sizeof(description);
+        description.lpfnWndProc = &TopLevelWindow::Procedure;
+        description.hInstance = ThisModule();
+        description.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+        description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        description.lpszClassName = className;
+        if (RegisterClassExW(&description) == 0) return false;
+    }
+    PinThisModule();
+    font_ = MessageFont();
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    CreateWindowExW(WS_EX_APPWINDOW, className, title, WS_OVERLAPPEDWINDOW, x > 0 ? x : 0,
+                    y > 0 ? y : 0, width, height, owner, nullptr, ThisModule(), this);
+    return window_ != nullptr;
+}
+
+LRESULT TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+HWND TopLevelWindow::AddControl(const wchar_t* className, const wchar_t* text, DWORD style,
+                                int id) const {
+    HWND control =
+        CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr);
+    if (control != nullptr && font_) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+    }
+    return control;
+}
+
+LRESULT CALLBACK TopLevelWindow::Procedure(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) noexcept {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        auto* self = static_cast<TopLevelWindow*>(create->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TopLevelWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+        self->window_ = nullptr;
+        self->OnDestroyed();
+        return result;
+    }
+    try {
+        return self->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        // A failure inside a handler (out of memory, say) must not unwind into the system.
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace solvane::corvala

@@ -1,0 +1,55 @@
+#pragma once
+
+// A top-level window of one of the library's own classes whose messages go to a C++ object: the
+// object is bound at WM_NCCREATE and told at WM_NCDESTROY, and no exception leaves the window
+// procedure.
+
+#include "platform/win32/gdi_handles.h"
+#include "platform/win32/windows_api.h"
+
+namespace solvane::corvala {
+
+// The user's message font, the one dialogs use; null when the system gives none.
+platform::win32::GdiObject<HFONT> MessageFont();
+
+// A length in pixels at 96 dots per inch, scaled to the screen's.
+int Scaled(int pixels);
+
+// The top-level window of this process whose title starts with "Solvane" and which is not one of
+// the library's own: the program's main window. Null when there is none.
+HWND FindProgramMainWindow();
+
+// Shows a window that already exists in front, restored when it was minimised.
+void BringToFront(HWND window);
+
+class TopLevelWindow {
+  public:
+    TopLevelWindow() = default;
+    TopLevelWindow(const TopLevelWindow&) = delete;
+    TopLevelWindow& operator=(const TopLevelWindow&) = delete;
+    virtual ~TopLevelWindow() = default;
+
+    HWND Handle() const { return window_; }
+
+  protected:
+    // Registers the class on first use and makes the window, centred on the screen, owned by
+    // `owner` (which may be null) and shown in the task bar. False when either step fails.
+    bool Create(const wchar_t* className, const wchar_t* title, HWND owner, int width, int height);
+
+    // One message; whatever is not handled goes to DefWindowProc.
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // After WM_NCDESTROY, the window is gone: the owner of this object may delete it here.
+    virtual void OnDestroyed() = 0;
+
+    // A child control with the given class, text, style and id, in the message font.
+    HWND AddControl(const wchar_t* className, const wchar_t* text, DWORD style, int id) const;
+
+  private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
+                                      LPARAM lParam) noexcept;
+
+    HWND window_ = nullptr;
+    platform::win32::GdiObject<HFONT> font_;
+};
+
+}  // namespace solvane::corvala
