@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/engine_state.h"
 #include "input/mouse.h"
@@ -33,6 +34,19 @@ constexpr uint32_t kHoldStopMs = 3000;
 constexpr float kHoldDragPixels = 15.0F;
 constexpr int32_t kCursorLiftPixels = 25;
 constexpr int32_t kNeverStop = 6;
+
+// Runs an action on every way out of a scope, a thrown step included.
+template <typename Action>
+class OnScopeExit {
+  public:
+    explicit OnScopeExit(Action action) : action_(std::move(action)) {}
+    OnScopeExit(const OnScopeExit&) = delete;
+    OnScopeExit& operator=(const OnScopeExit&) = delete;
+    ~OnScopeExit() { action_(); }
+
+  private:
+    Action action_;
+};
 
 constexpr const char* kReportWindowClass = "libBRDlg";
 constexpr const char* kReportWindowTitle = "Send Bug Report";
@@ -203,7 +217,11 @@ void Controller::ArmPlayTimeTimer() {
         host_.StopTimer(kPlayTimeTimer);
         return;
     }
-    const uint32_t period = PlayTimePeriodMs(Settings.PlayTime);
+    uint32_t period = PlayTimePeriodMs(Settings.PlayTime);
+    // A test's short play time stands in for the hours of a limited one.
+    if (period != 0 && Settings.TestPlayTimeSeconds > 0) {
+        period = static_cast<uint32_t>(Settings.TestPlayTimeSeconds) * 1000U;
+    }
     if (period != 0) host_.ArmTimer(kPlayTimeTimer, period);
 }
 
@@ -263,6 +281,8 @@ void Controller::OnTrayTimer() {
 
 void Controller::OnMonitorTimer() {
     host_.StopTimer(kMonitorTimer);
+    // A pass that fails must not end the monitoring for good.
+    const OnScopeExit rearm([this] { host_.ArmTimer(kMonitorTimer, kMonitorPeriodMs); });
     if (!IsReportWindowOpen()) {
         if (gameScreen_.IsGameAreaFound() || gameScreen_.FindGameArea()) {
             MonitorStep();
@@ -274,16 +294,18 @@ void Controller::OnMonitorTimer() {
                                                    : "Searching for game area");
         }
     }
-    host_.ArmTimer(kMonitorTimer, kMonitorPeriodMs);
 }
 
 void Controller::OnAutoPlayTimer() {
     host_.StopTimer(kAutoPlayTimer);
+    // A step that fails leaves AutoPlay running on, not on with no step ever to come.
+    const OnScopeExit rearm([this] {
+        if (autoPlayOn) host_.ArmTimer(kAutoPlayTimer, StepPeriodMs());
+    });
     if (stepReady) AutoPlayStep();
     // Only ever a stop: with AutoPlay already off the toggle would search for a game to start.
     if (!gameScreen_.HasGameWindow() && autoPlayOn) ToggleAutoPlay();
     CheckUserActivity();
-    if (autoPlayOn) host_.ArmTimer(kAutoPlayTimer, StepPeriodMs());
 }
 
 void Controller::CheckUserActivity() {

@@ -227,6 +227,16 @@ TEST_F(ControllerTest, AMinimiseHidesToTheTrayAfter100MillisecondsOnlyWhenAsked)
     EXPECT_FALSE(host_.IsArmed(kTrayTimer));
 }
 
+TEST_F(ControllerTest, AMonitorPassThatThrowsStillArmsTheNextPass) {
+    controller_.InitState();
+    controller_.StartTimers();
+    host_.failingLabelWrites = 1;
+    EXPECT_THROW(controller_.OnTimer(kMonitorTimer), std::runtime_error);
+    EXPECT_TRUE(host_.IsArmed(kMonitorTimer));
+    RunFor(500);
+    EXPECT_EQ(host_.labels[kActivityLabel], "Game Not Found");
+}
+
 TEST_F(ControllerTest, UnknownTimersAreLeftToTheWindow) {
     EXPECT_FALSE(controller_.OnTimer(111));
     EXPECT_FALSE(controller_.OnTimer(1));
