@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/debug_log.h"
+#include "vision/active_glyph_table.h"
 #include "vision/bitmap_checksum.h"
 #include "vision/bmp_file.h"
 #include "vision/capture.h"
@@ -71,6 +72,19 @@ std::string TextRecog::ReadText(int32_t left, int32_t top, int32_t right, int32_
                                 ColorRef ink, ColorRef paper, bool capture, int32_t tolerance,
                                 int32_t gap, bool trim) {
     const std::string prefix = capture ? CaptureFilePrefix(programPath_) : std::string();
+    std::string text;
+    for (const Image& glyph :
+         CutGlyphs(left, top, right, bottom, ink, paper, tolerance, gap, trim)) {
+        const char ch = RecognizeGlyph(glyph, paper, capture);
+        if (ch == '.' && capture) CaptureGlyph(glyph, paper, prefix);
+        text += ch;
+    }
+    return text;
+}
+
+std::vector<Image> TextRecog::CutGlyphs(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                        ColorRef ink, ColorRef paper, int32_t tolerance,
+                                        int32_t gap, bool trim) const {
     Image separated;
     {
         Image captured;
@@ -80,7 +94,7 @@ std::string TextRecog::ReadText(int32_t left, int32_t top, int32_t right, int32_
     const int32_t lastRowExclusive =
         static_cast<int32_t>(std::clamp<int64_t>(int64_t{bottom} - top, 0, separated.Height()));
 
-    std::string text;
+    std::vector<Image> glyphs;
     int32_t x = 0;
     for (;;) {
         const int32_t start = FindGlyphStart(separated, left, top, right, bottom, x, ink);
@@ -103,12 +117,10 @@ std::string TextRecog::ReadText(int32_t left, int32_t top, int32_t right, int32_
         }
         Image glyph;
         CropBitmap(separated, start, topRow, end, bottomRow, glyph);
-        const char ch = RecognizeGlyph(glyph, paper, capture);
-        if (ch == '.' && capture) CaptureGlyph(glyph, paper, prefix);
-        text += ch;
+        glyphs.push_back(std::move(glyph));
         x = NextSearchColumn(start, end, gap);
     }
-    return text;
+    return glyphs;
 }
 
 int32_t TextRecog::FindGlyphStart(const Image& bitmap, int32_t left, int32_t top, int32_t right,
@@ -140,7 +152,7 @@ int32_t TextRecog::FindGlyphEnd(const Image& bitmap, int32_t left, int32_t top, 
 }
 
 char TextRecog::RecognizeGlyph(const Image& glyph, ColorRef paper, bool exact) const {
-    return MatchGlyph(GlyphRuns(glyph, paper), GlyphTable, glyphSet_, exact);
+    return MatchGlyph(GlyphRuns(glyph, paper), ActiveGlyphTable(), glyphSet_, exact);
 }
 
 bool TextRecog::CaptureGlyph(const Image& glyph, ColorRef paper, std::string_view prefix) {

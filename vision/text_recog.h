@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 #include "vision/image.h"
@@ -28,6 +29,12 @@ class TextRecog {
     // is saved once with CaptureGlyph.
     std::string ReadText(int32_t left, int32_t top, int32_t right, int32_t bottom, ColorRef ink,
                          ColorRef paper, bool capture, int32_t tolerance, int32_t gap, bool trim);
+
+    // The glyph pictures that ReadText recognises, in reading order, each cropped from the
+    // two-colour picture of the rectangle with one blank column on each side.
+    std::vector<Image> CutGlyphs(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                 ColorRef ink, ColorRef paper, int32_t tolerance, int32_t gap,
+                                 bool trim) const;
 
     // The blank column just before the next glyph at or after column x of the two-colour
     // bitmap (a glyph already under way at x is passed over), or -1. Columns x .. right - left and
