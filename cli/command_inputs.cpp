@@ -42,4 +42,42 @@ std::string TemplateProblems(platform::Resources& resources) {
     return TemplateProblems();
 }
 
+ReadingResources::ReadingResources(const std::string& templateFolder,
+                                   const std::string& glyphFile) {
+    const std::filesystem::path builtIn = FindTemplateFolder();
+    if (!builtIn.empty()) builtIn_ = std::make_unique<platform::DirectoryResources>(builtIn);
+    if (!templateFolder.empty()) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(templateFolder, error)) {
+            error_ = templateFolder + ": no such template folder";
+            return;
+        }
+        own_ = std::make_unique<FolderOverResources>(templateFolder, builtIn_.get());
+    } else if (!builtIn_) {
+        error_ = "no template folder res/bitmaps here or above (give one with --res DIR)";
+        return;
+    }
+    if (!glyphFile.empty()) {
+        glyphs_ = std::make_unique<CalibrationScope>(CalibrationPaths{{}, glyphFile});
+        error_ = glyphs_->Error();
+    }
+}
+
+platform::Resources& ReadingResources::Resources() {
+    if (own_) return *own_;
+    return *builtIn_;
+}
+
+std::string ReadingResources::Description() {
+    std::string text;
+    if (own_) {
+        text.append("templates: ").append(own_->Folder().string()).append(" (");
+        text.append(std::to_string(own_->FolderTemplateCount())).append(" of ");
+        text.append(std::to_string(ReaderTemplateIds().size()));
+        text.append(builtIn_ ? ", the others built-in)\n" : ")\n");
+    }
+    if (glyphs_) text.append(glyphs_->Description());
+    return text;
+}
+
 }  // namespace solvane::cli

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "platform/fake/directory_resources.h"
 #include "platform/resources.h"
 #include "settings/settings.h"
+#include "table/calibration_files.h"
 
 namespace solvane::cli {
 
@@ -21,5 +24,27 @@ std::filesystem::path FindTemplateFolder();
 std::string TemplateProblems();
 // The same for these resources alone, before they serve a reader.
 std::string TemplateProblems(platform::Resources& resources);
+
+// The template pictures and glyphs of a reading command: the built-in res/bitmaps found from the
+// current folder, a --res folder over them (its pictures in place of the built-in ones with the
+// same ids), and a --glyphs file whose sets take the place of the built-in sets while this lives.
+class ReadingResources {
+  public:
+    ReadingResources(const std::string& templateFolder, const std::string& glyphFile);
+    ReadingResources(const ReadingResources&) = delete;
+    ReadingResources& operator=(const ReadingResources&) = delete;
+
+    // Why the command cannot read: no templates at all, or a glyph file that cannot be read.
+    const std::string& Error() const { return error_; }
+    platform::Resources& Resources();
+    // One line for each part that is not built-in ("templates: ...", "glyphs: ..."), or empty.
+    std::string Description();
+
+  private:
+    std::unique_ptr<platform::DirectoryResources> builtIn_;
+    std::unique_ptr<FolderOverResources> own_;
+    std::unique_ptr<CalibrationScope> glyphs_;
+    std::string error_;
+};
 
 }  // namespace solvane::cli

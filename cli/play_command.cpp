@@ -11,7 +11,6 @@
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/play_session.h"
-#include "platform/fake/directory_resources.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 #include "tools/practice-table/scene.h"
@@ -30,6 +29,8 @@ struct PlayRequest {
     std::string ini;
     std::string frames;
     std::string resources;
+    std::string glyphs;
+    practice::Skin skin = practice::Skin::Classic;
 };
 
 struct PlayTotals {
@@ -53,7 +54,7 @@ std::string ParseRequest(const Args& args, PlayRequest& request) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg != "--seed" && arg != "--decisions" && arg != "--ini" && arg != "--frames" &&
-            arg != "--res") {
+            arg != "--res" && arg != "--glyphs" && arg != "--skin") {
             return "unknown argument '" + std::string(arg) + "'";
         }
         if (i + 1 >= args.size()) return std::string(arg) + " needs a value";
@@ -68,6 +69,12 @@ std::string ParseRequest(const Args& args, PlayRequest& request) {
             request.ini = std::string(value);
         } else if (arg == "--frames") {
             request.frames = std::string(value);
+        } else if (arg == "--glyphs") {
+            request.glyphs = std::string(value);
+        } else if (arg == "--skin") {
+            const auto skin = practice::SkinNamed(value);
+            if (!skin) return "bad skin '" + std::string(value) + "' (classic or dusk)";
+            request.skin = *skin;
         } else {
             request.resources = std::string(value);
         }
@@ -271,11 +278,8 @@ int RunPlay(const Args& args) {
         }
         settings = LoadSettingsFrom(request.ini);
     }
-    const std::filesystem::path templates =
-        request.resources.empty() ? FindTemplateFolder() : std::filesystem::path(request.resources);
-    if (templates.empty() || !std::filesystem::exists(templates / "157.bmp", fileError)) {
-        return Fail("no template folder res/bitmaps here or above (give one with --res DIR)");
-    }
+    ReadingResources resources(request.resources, request.glyphs);
+    if (!resources.Error().empty()) return Fail(resources.Error());
     const std::filesystem::path frames(request.frames);
     if (!request.frames.empty()) {
         std::filesystem::create_directories(frames, fileError);
@@ -284,11 +288,13 @@ int RunPlay(const Args& args) {
         }
     }
 
-    platform::DirectoryResources resources(templates);
-    if (const std::string problems = TemplateProblems(resources); !problems.empty()) {
+    if (const std::string problems = TemplateProblems(resources.Resources()); !problems.empty()) {
         return Fail("templates missing or unreadable: " + problems);
     }
-    PlaySession session(request.seed, settings, &resources);
+    if (const std::string calibration = resources.Description(); !calibration.empty()) {
+        std::fwrite(calibration.data(), 1, calibration.size(), stdout);
+    }
+    PlaySession session(request.seed, settings, &resources.Resources(), request.skin);
     if (!session.FindGame()) {
         PrintLine("the game area was not found; AutoPlay did not start");
         return 1;
@@ -328,8 +334,9 @@ int RunPlay(const Args& args) {
 
 const CommandRegistration kRegistration{
     {"play", &RunPlay,
-     "play [--seed N] [--decisions K] [--ini FILE] [--frames DIR] [--res DIR]   (AutoPlay on the "
-     "practice table; exit 1 on a misread, a stray click or a stall)"}};
+     "play [--seed N] [--decisions K] [--ini FILE] [--frames DIR] [--res DIR] [--glyphs FILE] "
+     "[--skin classic|dusk]   (AutoPlay on the practice table; exit 1 on a misread, a stray "
+     "click or a stall)"}};
 
 }  // namespace
 }  // namespace solvane::cli

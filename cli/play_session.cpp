@@ -37,8 +37,8 @@ bool SameCards(const CardList& a, const CardList& b) {
 }  // namespace
 
 PlaySession::PlaySession(uint64_t seed, const SettingsValues& settings,
-                         platform::Resources* resources)
-    : desktop_(seed, resources) {
+                         platform::Resources* resources, practice::Skin skin)
+    : desktop_(seed, resources, skin) {
     Settings = settings;
     ResetReaderState();
     SeedRandom(static_cast<uint32_t>(seed));

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "cli/command_inputs.h"
@@ -11,11 +13,12 @@
 #include "engine/engine.h"
 #include "engine/engine_state.h"
 #include "input/wait.h"
-#include "platform/fake/directory_resources.h"
 #include "platform/input_device.h"
 #include "platform/screen_capture.h"
 #include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_profile_file.h"
 #include "settings/settings.h"
+#include "table/calibration_files.h"
 #include "table/game_screen.h"
 #include "table/game_search_state.h"
 #include "table/reader_state.h"
@@ -64,13 +67,18 @@ Image SavedPicture() {
 
 int ReadLiveScreen(const LiveReadRequest& request) {
     platform::win32::Win32Desktop desktop;
-    platform::Services services = desktop.AsServices();
-    std::unique_ptr<platform::DirectoryResources> folder;
-    if (!request.resources.empty()) {
-        folder = std::make_unique<platform::DirectoryResources>(request.resources);
-        services.resources = folder.get();
+    // The profile service tells the program's folder, where a calibration may lie.
+    platform::win32::Win32ProfileFile profile;
+    const platform::ServicesScope scope(desktop.AsServices(&profile));
+    std::error_code fileError;
+    if (!request.resources.empty() &&
+        !std::filesystem::is_directory(request.resources, fileError)) {
+        return Fail(request.resources + ": no such template folder");
     }
-    const platform::ServicesScope scope(services);
+    CalibrationPaths paths{request.resources, request.glyphs};
+    if (request.resources.empty() && request.glyphs.empty()) paths = CalibrationBesideProgram();
+    const CalibrationScope calibration(paths);
+    if (!calibration.Error().empty()) return Fail(calibration.Error());
     ResetReaderState();
     if (const std::string problems = TemplateProblems(); !problems.empty()) {
         return Fail("templates missing or unreadable: " + problems);
@@ -81,7 +89,7 @@ int ReadLiveScreen(const LiveReadRequest& request) {
     GameScreen screen;
     Engine engine;
     const PictureReading reading = ReadUntilFound(screen, engine);
-    const std::string report = ReadingReport(reading);
+    const std::string report = ReadingReport(reading) + calibration.Description();
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fprintf(stdout, "window: %s\n",
                  screen.HasGameWindow() ? "found" : "none (try solvane-cli windows)");

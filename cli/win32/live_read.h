@@ -6,13 +6,16 @@ namespace solvane::cli {
 
 struct LiveReadRequest {
     std::string ini;        // settings file; defaults when empty
-    std::string resources;  // template folder; the program's own bitmaps when empty
+    std::string resources;  // template folder over the program's own bitmaps; none when empty
+    std::string glyphs;     // glyph file in place of the built-in sets; none when empty
     std::string save;       // where to write the captured picture; nothing when empty
 };
 
 // Reads the table from the live desktop through the real services, as the monitor does: up to
-// a full sweep of search passes half a second apart, one read, the engine's advice. Prints the
-// reading report and returns the exit status (2 when a template is missing or --save fails).
+// a full sweep of search passes half a second apart, one read, the engine's advice. Without a
+// template folder and a glyph file, the calibration beside the program is used when there is
+// one. Prints the reading report, the calibration in use, and returns the exit status (2 when a
+// template is missing, the glyph file is bad or --save fails).
 int ReadLiveScreen(const LiveReadRequest& request);
 
 }  // namespace solvane::cli
