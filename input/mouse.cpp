@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "input/random.h"
 #include "platform/clock.h"
@@ -60,6 +61,31 @@ bool OnPrimaryScreen(const platform::InputDevice& input, Point p) {
     return p.x >= 0 && p.y >= 0 && p.x < input.ScreenWidth() && p.y < input.ScreenHeight();
 }
 
+platform::WindowHandle TopLevelOf(const platform::WindowSystem& windows,
+                                  platform::WindowHandle window) {
+    const platform::WindowHandle desktop = windows.DesktopWindow();
+    for (platform::WindowHandle parent = windows.Parent(window);
+         parent != platform::WindowHandle::None && parent != desktop;
+         parent = windows.Parent(window)) {
+        window = parent;
+    }
+    return window;
+}
+
+// Checked again right before every press: since the window was looked at, it may have closed,
+// moved, been minimised or covered, and the cursor may not have reached the point (a refused or
+// clipped move). A press is only sent where the cursor stands, within a pixel of the drawn
+// point, on the window itself.
+bool ReadyToPress(const platform::Services& services, platform::WindowHandle window, Point screen) {
+    Point cursor = screen;
+    if (services.input->CursorPosition(cursor) && (std::abs(int64_t{cursor.x} - screen.x) > 1 ||
+                                                   std::abs(int64_t{cursor.y} - screen.y) > 1)) {
+        return false;
+    }
+    const platform::WindowHandle shown = services.windows->WindowFromPoint(cursor);
+    return TopLevelOf(*services.windows, shown) == TopLevelOf(*services.windows, window);
+}
+
 }  // namespace
 
 bool ClickInRect(platform::WindowHandle window, const Rect& rect, MouseButton button,
@@ -78,12 +104,13 @@ bool ClickInRect(platform::WindowHandle window, const Rect& rect, MouseButton bu
     Point saved;
     const bool restore = restoreCursor && input.CursorPosition(saved);
     Point target{x, y};
-    bool sent = MoveMouseTo(WindowToScreen(window, target));
+    const Point screen = WindowToScreen(window, target);
+    bool sent = MoveMouseTo(screen);
     SleepFor(pressDelayMs);
-    sent = PressAndRelease(input, physical) && sent;
-    if (doubleClick) {
+    sent = ReadyToPress(services, window, screen) && PressAndRelease(input, physical) && sent;
+    if (doubleClick && sent) {
         SleepFor(10);
-        sent = PressAndRelease(input, physical) && sent;
+        sent = ReadyToPress(services, window, screen) && PressAndRelease(input, physical);
     }
     if (restore) {
         SleepFor(restoreDelayMs);
