@@ -4,9 +4,8 @@
 
 namespace solvane::corvala {
 
-inline constexpr wchar_t kHelpWindowClass[] = L"SolvaneInstructions";
 inline constexpr wchar_t kHelpWindowTitle[] = L"Solvane Instructions";
-inline constexpr int kHelpTextId = 100;
+inline constexpr int kHelpTextId = 100;  // corvala.rc
 
 inline constexpr int kUserWordsId = 201;
 inline constexpr int kReportTextId = 202;

@@ -1,7 +1,5 @@
 #include "corvala/win32/help_window.h"
 
-#include <memory>
-
 #include "corvala/bug_report_text.h"
 #include "corvala/win32/control_ids.h"
 #include "corvala/win32/library_module.h"
@@ -14,7 +12,11 @@ namespace {
 
 constexpr wchar_t kHelpFileName[] = L"Solvane-Help.txt";
 constexpr int kHelpTextResource = 101;  // corvala.rc
+constexpr int kHelpDialog = 200;        // corvala.rc
 constexpr std::size_t kMaxHelpBytes = 1 << 20;
+
+// The one open instructions window; null when there is none.
+HWND openHelpWindow = nullptr;
 
 std::string CompiledInHelpText() {
     HMODULE module = ThisModule();
@@ -26,51 +28,45 @@ std::string CompiledInHelpText() {
     return std::string(static_cast<const char*>(bytes), SizeofResource(module, found));
 }
 
-class HelpWindow final : public TopLevelWindow {
-  public:
-    bool Open(HWND owner) {
-        if (!Create(kHelpWindowClass, kHelpWindowTitle, owner, Scaled(640), Scaled(620))) {
-            return false;
-        }
-        text_ = AddControl(L"EDIT", L"", WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-                           kHelpTextId);
-        SetWindowTextW(text_, Wide(WithLineEnds(HelpText(), "\r\n")).c_str());
-        LayOut();
-        ShowWindow(Handle(), SW_SHOW);
-        SetForegroundWindow(Handle());
-        SetFocus(text_);
-        return true;
-    }
-
-  private:
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_SIZE) {
-            LayOut();
-            return 0;
-        }
-        return TopLevelWindow::HandleMessage(message, wParam, lParam);
-    }
-
-    void OnDestroyed() override;
-
-    void LayOut() const {
-        RECT client{};
-        GetClientRect(Handle(), &client);
-        const int margin = Scaled(6);
-        MoveWindow(text_, margin, margin, client.right - 2 * margin, client.bottom - 2 * margin,
-                   TRUE);
-    }
-
-    HWND text_ = nullptr;
-};
-
-std::unique_ptr<HelpWindow>& OpenHelpWindow() {
-    static std::unique_ptr<HelpWindow> window;
-    return window;
+void LayOut(HWND dialog) {
+    RECT client{};
+    GetClientRect(dialog, &client);
+    const int margin = Scaled(6);
+    MoveWindow(GetDlgItem(dialog, kHelpTextId), margin, margin, client.right - 2 * margin,
+               client.bottom - 2 * margin, TRUE);
 }
 
-void HelpWindow::OnDestroyed() {
-    OpenHelpWindow().reset();
+void Initialise(HWND dialog) {
+    const HWND text = GetDlgItem(dialog, kHelpTextId);
+    SetWindowTextW(text, Wide(WithLineEnds(HelpText(), "\r\n")).c_str());
+    SetWindowPos(dialog, nullptr, 0, 0, Scaled(640), Scaled(620), SWP_NOMOVE | SWP_NOZORDER);
+    LayOut(dialog);
+    SetFocus(text);
+    SendMessageW(text, EM_SETSEL, 0, 0);
+}
+
+INT_PTR CALLBACK HelpProcedure(HWND dialog, UINT message, WPARAM, LPARAM) noexcept {
+    try {
+        switch (message) {
+            case WM_INITDIALOG:
+                Initialise(dialog);
+                return FALSE;  // the focus is set
+            case WM_SIZE:
+                LayOut(dialog);
+                return TRUE;
+            case WM_CLOSE:
+                DestroyWindow(dialog);
+                return TRUE;
+            case WM_NCDESTROY:
+                if (openHelpWindow == dialog) openHelpWindow = nullptr;
+                return FALSE;
+            default:
+                return FALSE;
+        }
+    } catch (...) {
+        // A failure inside a handler (out of memory, say) must not unwind into the system.
+        return FALSE;
+    }
 }
 
 }  // namespace
@@ -84,13 +80,16 @@ std::string HelpText() {
 }
 
 void ShowHelpWindow() {
-    auto& window = OpenHelpWindow();
-    if (window) {
-        BringToFront(window->Handle());
+    if (openHelpWindow != nullptr && IsWindow(openHelpWindow)) {
+        BringToFront(openHelpWindow);
         return;
     }
-    window = std::make_unique<HelpWindow>();
-    if (!window->Open(FindProgramMainWindow())) window.reset();
+    PinThisModule();
+    openHelpWindow = CreateDialogParamW(ThisModule(), MAKEINTRESOURCEW(kHelpDialog),
+                                        FindProgramMainWindow(), &HelpProcedure, 0);
+    if (openHelpWindow == nullptr) return;
+    ShowWindow(openHelpWindow, SW_SHOW);
+    SetForegroundWindow(openHelpWindow);
 }
 
 }  // namespace solvane::corvala

@@ -2,7 +2,6 @@
 
 #include <cwchar>
 
-#include "corvala/corvala.h"
 #include "corvala/win32/control_ids.h"
 #include "corvala/win32/library_module.h"
 
@@ -15,24 +14,17 @@ struct MainWindowSearch {
     HWND found = nullptr;
 };
 
-bool IsOwnClass(HWND window) {
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    wchar_t reportClass[64] = {};
-    MultiByteToWideChar(CP_ACP, 0, kReportWindowClass, -1, reportClass, 64);
-    return std::wcscmp(className, kHelpWindowClass) == 0 ||
-           std::wcscmp(className, reportClass) == 0;
-}
-
 BOOL CALLBACK MatchMainWindow(HWND window, LPARAM search) noexcept {
     auto* wanted = reinterpret_cast<MainWindowSearch*>(search);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     if (process != wanted->process) return TRUE;
     // InternalGetWindowText reads the stored title without sending a message to its thread.
-    wchar_t title[16] = {};
-    InternalGetWindowText(window, title, 16);
-    if (std::wcsncmp(title, L"Solvane", 7) != 0 || IsOwnClass(window)) return TRUE;
+    wchar_t title[64] = {};
+    InternalGetWindowText(window, title, 64);
+    if (std::wcsncmp(title, L"Solvane", 7) != 0 || std::wcscmp(title, kHelpWindowTitle) == 0) {
+        return TRUE;
+    }
     wanted->found = window;
     return FALSE;
 }

@@ -15,8 +15,8 @@ platform::win32::GdiObject<HFONT> MessageFont();
 // A length in pixels at 96 dots per inch, scaled to the screen's.
 int Scaled(int pixels);
 
-// The top-level window of this process whose title starts with "Solvane" and which is not one of
-// the library's own: the program's main window. Null when there is none.
+// The top-level window of this process whose title starts with "Solvane", other than the
+// library's instructions window: the program's main window. Null when there is none.
 HWND FindProgramMainWindow();
 
 // Shows a window that already exists in front, restored when it was minimised.

@@ -283,7 +283,8 @@ TEST_F(CorvalaLibrary, HelpFileShowsTheInstructionsInOneWindow) {
     helpFile_();
     Pump(50);
     EXPECT_EQ(CountWindows(nullptr, "Solvane Instructions"), 1);
-    const HWND help = FindWindowW(kHelpWindowClass, kHelpWindowTitle);
+    // A dialog: its class is one the program never takes for the game's browser window.
+    const HWND help = FindWindowW(L"#32770", kHelpWindowTitle);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(TextOf(GetDlgItem(help, kHelpTextId)).find(firstLine), 0u);
 }
@@ -299,7 +300,7 @@ TEST_F(CorvalaLibrary, HelpFileFallsBackToTheCompiledInCopyWithoutTheFile) {
     ASSERT_NE(alone, nullptr);
     Export<PlainFunction>(alone, kHelpFileName)();
     Pump(50);
-    const HWND help = FindWindowW(kHelpWindowClass, kHelpWindowTitle);
+    const HWND help = FindWindowW(nullptr, kHelpWindowTitle);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(TextOf(GetDlgItem(help, kHelpTextId)).find(FirstLineOfHelpFile()), 0u);
     DestroyWindow(help);
