@@ -100,4 +100,33 @@ int ReadLiveScreen(const LiveReadRequest& request) {
     return 0;
 }
 
+bool CaptureLiveGame(const std::string& templateFolder, LiveGamePicture& out, std::string& error) {
+    platform::win32::Win32Desktop desktop;
+    const platform::ServicesScope scope(desktop.AsServices());
+    std::error_code fileError;
+    CalibrationPaths paths;
+    if (!templateFolder.empty() && std::filesystem::is_directory(templateFolder, fileError)) {
+        paths.templateFolder = templateFolder;
+    }
+    const CalibrationScope calibration(paths);
+    ResetReaderState();
+    if (const std::string problems = TemplateProblems(); !problems.empty()) {
+        error = "templates missing or unreadable: " + problems;
+        return false;
+    }
+    GameSearch.programWindow = platform::win32::ConsoleWindow();
+    GameScreen screen;
+    Engine engine;
+    const PictureReading reading = ReadUntilFound(screen, engine);
+    out.picture = SavedPicture();
+    out.areaFound = reading.areaFound;
+    out.anchor = reading.anchor;
+    out.kind = reading.kind;
+    if (out.picture.Empty()) {
+        error = "nothing could be captured from the screen";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace solvane::cli

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "platform/geometry.h"
+#include "table/game_search_state.h"
+#include "vision/image.h"
+
 namespace solvane::cli {
 
 struct LiveReadRequest {
@@ -17,5 +21,19 @@ struct LiveReadRequest {
 // one. Prints the reading report, the calibration in use, and returns the exit status (2 when a
 // template is missing, the glyph file is bad or --save fails).
 int ReadLiveScreen(const LiveReadRequest& request);
+
+// The game as the live desktop shows it now, for calibration: the game window's capture (the
+// whole screen when no window was chosen) and the anchor when the search found it.
+struct LiveGamePicture {
+    Image picture;
+    bool areaFound = false;
+    Point anchor;
+    AnchorKind kind = AnchorKind::TableAnchor;
+};
+
+// Searches the live desktop as ReadLiveScreen does, with the templates of the folder (when it
+// exists) over the program's own. False with the reason when a template is missing or nothing
+// could be captured.
+bool CaptureLiveGame(const std::string& templateFolder, LiveGamePicture& out, std::string& error);
 
 }  // namespace solvane::cli

@@ -1,0 +1,254 @@
+// solvane-cli calibrate: teaches the reader the game's look from screenshots of the user's own
+// screen, cutting template pictures into a folder and card glyphs into a glyph file.
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "cli/command_inputs.h"
+#include "cli/commands.h"
+#include "cli/glyph_calibration.h"
+#include "cli/template_calibration.h"
+#include "platform/fake/directory_resources.h"
+#include "table/calibration_files.h"
+#include "table/fake/picture_reader.h"
+#include "vision/bmp_file.h"
+#include "vision/glyph_table.h"
+#include "vision/vision_state.h"
+
+#ifdef _WIN32
+#include "cli/win32/live_read.h"
+#endif
+
+namespace solvane::cli {
+namespace {
+
+struct CalibrateRequest {
+    std::string what;  // "templates" or "glyphs"
+    std::string shot;
+    bool screen = false;
+    std::string out;
+    std::optional<Point> anchor;
+    std::string shows;
+    std::string cards;
+    std::string res;
+};
+
+bool ParseInt(std::string_view text, int32_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+// Fills the request from the arguments; an error text when they are malformed.
+std::string ParseRequest(const Args& args, CalibrateRequest& request) {
+    if (args.empty() || (args[0] != "templates" && args[0] != "glyphs")) {
+        return "calibrate templates ... or calibrate glyphs ...";
+    }
+    request.what = std::string(args[0]);
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--screen") {
+            request.screen = true;
+        } else if (arg == "--anchor") {
+            Point p;
+            if (i + 2 >= args.size() || !ParseInt(args[i + 1], p.x) ||
+                !ParseInt(args[i + 2], p.y)) {
+                return "--anchor needs X Y, window coordinates as read prints them";
+            }
+            request.anchor = p;
+            i += 2;
+        } else if (arg == "--out" || arg == "--shows" || arg == "--cards" || arg == "--res") {
+            if (i + 1 >= args.size()) return std::string(arg) + " needs a value";
+            const std::string value(args[++i]);
+            if (arg == "--out") request.out = value;
+            if (arg == "--shows") request.shows = value;
+            if (arg == "--cards") request.cards = value;
+            if (arg == "--res") request.res = value;
+        } else if (arg.starts_with("--")) {
+            return "unknown option '" + std::string(arg) + "'";
+        } else if (request.shot.empty()) {
+            request.shot = std::string(arg);
+        } else {
+            return "only one SHOT";
+        }
+    }
+    if (request.out.empty()) return "calibrate needs --out";
+    if (request.screen == !request.shot.empty()) return "either SHOT.bmp or --screen";
+    if (request.what == "glyphs" && request.cards.empty()) return "calibrate glyphs needs --cards";
+    if (request.what == "templates" && !request.cards.empty()) return "--cards goes with glyphs";
+    if (request.what == "glyphs" && !request.shows.empty()) return "--shows goes with templates";
+    return {};
+}
+
+// The picture to calibrate from and, when the live search found it, its anchor.
+struct Shot {
+    Image picture;
+    std::optional<Point> anchor;
+    AnchorKind kind = AnchorKind::TableAnchor;
+};
+
+// Templates to find the anchor with: the given folder over the built-in ones.
+struct SearchTemplates {
+    explicit SearchTemplates(const std::filesystem::path& folder) {
+        const std::filesystem::path found = FindTemplateFolder();
+        if (!found.empty()) builtIn = std::make_unique<platform::DirectoryResources>(found);
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::is_directory(folder, error)) {
+            own = std::make_unique<FolderOverResources>(folder, builtIn.get());
+        }
+    }
+    platform::Resources* Resources() {
+        if (own) return own.get();
+        return builtIn.get();
+    }
+    std::unique_ptr<platform::DirectoryResources> builtIn;
+    std::unique_ptr<FolderOverResources> own;
+};
+
+bool TakeShot(const CalibrateRequest& request, const std::filesystem::path& searchFolder,
+              Shot& shot, std::string& error) {
+    if (request.screen) {
+#ifdef _WIN32
+        LiveGamePicture live;
+        if (!CaptureLiveGame(searchFolder.string(), live, error)) return false;
+        shot.picture = std::move(live.picture);
+        if (live.areaFound) shot.anchor = live.anchor;
+        shot.kind = live.kind;
+        return true;
+#else
+        (void)searchFolder;
+        error = "--screen takes the live Windows desktop: use the Windows build (solvane-cli.exe)";
+        return false;
+#endif
+    }
+    BmpReadResult read = ReadBmpFile(request.shot);
+    if (!read.Ok()) {
+        error = request.shot + ": " + read.error;
+        return false;
+    }
+    shot.picture = std::move(read.image);
+    return true;
+}
+
+// The anchor: given, found by the live search, or searched on the picture as read would.
+bool FindAnchor(const CalibrateRequest& request, PictureReader& reader, Shot& shot,
+                std::string& error) {
+    if (request.anchor) {
+        shot.anchor = request.anchor;
+        shot.kind = AnchorKind::TableAnchor;
+        return true;
+    }
+    if (!shot.anchor) {
+        const PictureReading reading = reader.Read();
+        if (reading.areaFound) {
+            shot.anchor = reading.anchor;
+            shot.kind = reading.kind;
+        }
+    }
+    if (!shot.anchor) {
+        error =
+            "no anchor found on the shot: give --anchor X Y (the centre of the table's anchor "
+            "piece, window coordinates)";
+        return false;
+    }
+    return true;
+}
+
+void PrintIds(const char* label, const std::vector<int32_t>& ids) {
+    std::printf("%s:", label);
+    if (ids.empty()) std::printf(" none");
+    for (const int32_t id : ids) std::printf(" %d", static_cast<int>(id));
+    std::printf("\n");
+}
+
+void PrintAnchor(const Shot& shot, bool given) {
+    std::printf("anchor: %d %d (%s, %s)\n", static_cast<int>(shot.anchor->x),
+                static_cast<int>(shot.anchor->y), given ? "given" : "found",
+                shot.kind == AnchorKind::PanelAnchor ? "panel" : "table");
+}
+
+int RunTemplates(const CalibrateRequest& request) {
+    TableState shown;
+    std::string error;
+    if (!ParseShownElements(request.shows, shown, error)) return Fail(error);
+    const std::filesystem::path folder(request.out);
+    std::error_code fileError;
+    std::filesystem::create_directories(folder, fileError);
+    if (!std::filesystem::is_directory(folder, fileError)) {
+        return Fail(request.out + ": cannot make the template folder");
+    }
+    Shot shot;
+    if (!TakeShot(request, folder, shot, error)) return Fail(error);
+    SearchTemplates templates(folder);
+    PictureReader reader(shot.picture, {}, templates.Resources());
+    if (!FindAnchor(request, reader, shot, error)) return Fail(error);
+    PrintAnchor(shot, request.anchor.has_value());
+    const TemplateCalibration result =
+        CalibrateTemplates(shot.picture, *shot.anchor, shot.kind, shown, folder);
+    PrintIds("cut", result.cut);
+    PrintIds("kept", result.known);
+    for (const std::string& problem : result.problems)
+        std::printf("problem: %s\n", problem.c_str());
+    const std::vector<std::string> missing = MissingTemplates(folder);
+    std::printf("missing: %s\n", missing.empty() ? "none" : "");
+    for (const std::string& line : missing) std::printf("  %s\n", line.c_str());
+    return 0;
+}
+
+int RunGlyphs(const CalibrateRequest& request) {
+    CardLabels cards;
+    std::string error;
+    if (!ParseCardLabels(request.cards, cards, error)) return Fail(error);
+    Shot shot;
+    if (!TakeShot(request, request.res, shot, error)) return Fail(error);
+    SearchTemplates templates(request.res);
+    PictureReader reader(shot.picture, {}, templates.Resources());
+    if (!FindAnchor(request, reader, shot, error)) return Fail(error);
+    PrintAnchor(shot, request.anchor.has_value());
+    // The recogniser cuts from the game window's snapshot, which is the shot itself.
+    SnapshotBitmap = shot.picture;
+    TextRecog recog;
+    recog.Init(reader.Window(), shot.anchor->x, shot.anchor->y, GLYPHSET_RANK);
+    std::vector<std::string> problems;
+    const std::vector<LabelledGlyph> glyphs = CutCardGlyphs(recog, *shot.anchor, cards, problems);
+    const GlyphFileUpdate update = AddGlyphsToFile(request.out, glyphs, problems);
+    if (!update.error.empty()) return Fail(update.error);
+    std::printf("glyphs: %d added, %d already there\n", static_cast<int>(update.added),
+                static_cast<int>(update.known));
+    for (const std::string& problem : problems) std::printf("problem: %s\n", problem.c_str());
+    return 0;
+}
+
+int RunCalibrate(const Args& args) {
+    CalibrateRequest request;
+    if (const std::string error = ParseRequest(args, request); !error.empty()) return Fail(error);
+    return request.what == "templates" ? RunTemplates(request) : RunGlyphs(request);
+}
+
+const CommandRegistration kRegistration{
+    {"calibrate", &RunCalibrate,
+     "calibrate templates SHOT.bmp|--screen --out DIR [--anchor X Y] [--shows ELEMENTS]\n"
+     "    Cuts the template pictures of the game's look into DIR/<id>.bmp, at the places the\n"
+     "    game draws them around the anchor (given, or found with DIR's and the built-in\n"
+     "    templates). Which elements the shot shows, you say: --shows \"bet call fold\" names\n"
+     "    them (table ok yes no play-again start-game yellow bet call check fold row; row means\n"
+     "    the buttons stand in one row) or gives a 26-character state as read prints it. The\n"
+     "    table artwork is cut from every table shot. A place that is plain (nearly one colour)\n"
+     "    is refused: the element is not there. A look already in DIR is kept; a new look of an\n"
+     "    element fills its next free id; no file is ever replaced. Prints the ids cut, and each\n"
+     "    id still missing with the situation in which the game shows it.\n"
+     "  calibrate glyphs SHOT.bmp|--screen --out FILE --cards \"C0 ... C6\" [--anchor X Y] "
+     "[--res DIR]\n"
+     "    Cuts the rank and suit of each card the shot shows, as the reader cuts them, labels\n"
+     "    them with the cards given (in read's order, \"..\" for an empty place; a ten gives\n"
+     "    two glyphs, its one kept as '.') and adds the new ones to FILE, in the format of\n"
+     "    res/glyphs. The anchor is given or found with DIR's and the built-in templates.\n"
+     "    Use the results with read/play --res DIR --glyphs FILE, or put them beside\n"
+     "    Solvane.exe as the folder \"templates\" and the file \"glyphs.txt\"."}};
+
+}  // namespace
+}  // namespace solvane::cli

@@ -1,0 +1,209 @@
+#include "cli/template_calibration.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <system_error>
+
+#include "table/detector_catalog.h"
+#include "table/template_cache.h"
+#include "table/template_places.h"
+#include "vision/bmp_file.h"
+#include "vision/capture.h"
+
+namespace solvane::cli {
+
+namespace {
+
+// The detectors' tolerance: pictures this close are one look to the reader.
+constexpr int32_t kSameLookTolerance = 25;
+// A picture with fewer pixels than this share apart from its main colour shows no element.
+constexpr double kMinDetailShare = 0.08;
+
+std::filesystem::path TemplatePath(const std::filesystem::path& folder, int32_t id) {
+    return folder / (std::to_string(id) + ".bmp");
+}
+
+bool HasFile(const std::filesystem::path& folder, int32_t id) {
+    std::error_code error;
+    return std::filesystem::exists(TemplatePath(folder, id), error);
+}
+
+bool Near(Bgr a, Bgr b, int32_t tolerance) {
+    return std::abs(a.b - b.b) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.r - b.r) <= tolerance;
+}
+
+bool SameLook(const Image& a, const Image& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int32_t y = 0; y < a.Height(); ++y) {
+        for (int32_t x = 0; x < a.Width(); ++x) {
+            if (!Near(a.At(x, y), b.At(x, y), kSameLookTolerance)) return false;
+        }
+    }
+    return true;
+}
+
+// Nearly one colour: background, not an element.
+bool LooksPlain(const Image& picture) {
+    std::map<uint32_t, int32_t> counts;
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        for (int32_t x = 0; x < picture.Width(); ++x) {
+            const Bgr p = picture.At(x, y);
+            ++counts[(uint32_t{p.b} << 16) | (uint32_t{p.g} << 8) | p.r];
+        }
+    }
+    if (counts.empty()) return true;
+    const auto main = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                          return a.second < b.second;
+                      })->first;
+    const Bgr mainColour{static_cast<uint8_t>(main >> 16), static_cast<uint8_t>(main >> 8),
+                         static_cast<uint8_t>(main)};
+    int32_t detail = 0;
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        for (int32_t x = 0; x < picture.Width(); ++x) {
+            if (!Near(picture.At(x, y), mainColour, kSameLookTolerance)) ++detail;
+        }
+    }
+    return detail < kMinDetailShare * picture.Width() * picture.Height();
+}
+
+// The picture of the template at its place, or empty when the place leaves the shot.
+Image CutAt(const Image& shot, int32_t id, Point centre) {
+    const Rect r = TemplatePictureRect(id, centre);
+    if (r.left < 0 || r.top < 0 || r.right >= shot.Width() || r.bottom >= shot.Height()) {
+        return Image{};
+    }
+    Image piece;
+    CropBitmap(shot, r.left, r.top, r.right, r.bottom, piece);
+    return piece;
+}
+
+bool IsKnownLook(const Image& shot, const TemplatePlace& place, Point centre,
+                 const std::filesystem::path& folder, int32_t& knownId) {
+    for (const int32_t id : place.ids) {
+        if (!HasFile(folder, id)) continue;
+        const BmpReadResult saved = ReadBmpFile(TemplatePath(folder, id));
+        if (saved.Ok() && SameLook(CutAt(shot, id, centre), saved.image)) {
+            knownId = id;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CalibratePlace(const Image& shot, const TemplatePlace& place, Point anchor,
+                    const std::filesystem::path& folder, TemplateCalibration& result) {
+    const Point centre{anchor.x + place.centre.x, anchor.y + place.centre.y};
+    int32_t knownId = 0;
+    if (IsKnownLook(shot, place, centre, folder, knownId)) {
+        result.known.push_back(knownId);
+        return;
+    }
+    const auto free = std::find_if(place.ids.begin(), place.ids.end(),
+                                   [&](int32_t id) { return !HasFile(folder, id); });
+    const std::string name(place.element);
+    if (free == place.ids.end()) {
+        // The artwork has one picture; any file for it stays, whatever this shot shows.
+        if (place.slot != kTableArtworkSlot) {
+            result.problems.push_back(name + ": a look unlike the " +
+                                      std::to_string(place.ids.size()) +
+                                      " already cut; nothing replaced");
+        }
+        return;
+    }
+    const Image piece = CutAt(shot, *free, centre);
+    if (piece.Empty()) {
+        result.problems.push_back(name + ": its place lies outside the picture");
+        return;
+    }
+    if (LooksPlain(piece)) {
+        result.problems.push_back(name + " (" + std::to_string(*free) +
+                                  "): its place is plain, nothing shown there (check the "
+                                  "anchor and what the shot shows)");
+        return;
+    }
+    if (const BmpWriteResult written = WriteBmpFile(piece, TemplatePath(folder, *free));
+        !written.Ok()) {
+        result.problems.push_back(name + ": " + written.error);
+        return;
+    }
+    result.cut.push_back(*free);
+}
+
+std::vector<std::string_view> SplitNames(std::string_view text) {
+    std::vector<std::string_view> names;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == ',')) ++i;
+        const size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != ',') ++i;
+        if (i > start) names.push_back(text.substr(start, i - start));
+    }
+    return names;
+}
+
+}  // namespace
+
+bool ParseShownElements(std::string_view text, TableState& shown, std::string& error) {
+    shown.assign(kTableStateLength, '.');
+    if (text.size() == kTableStateLength &&
+        text.find_first_not_of("X.") == std::string_view::npos) {
+        shown = std::string(text);
+        return true;
+    }
+    for (const std::string_view name : SplitNames(text)) {
+        const TemplatePlace* place = FindTemplatePlace(name);
+        if (place == nullptr) {
+            error = "unknown element '" + std::string(name) +
+                    "' (table ok yes no play-again start-game yellow bet call check fold row, "
+                    "or a 26-character state)";
+            return false;
+        }
+        if (place->slot != kTableArtworkSlot) shown[static_cast<size_t>(place->slot)] = 'X';
+    }
+    return true;
+}
+
+TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKind kind,
+                                       const TableState& shown,
+                                       const std::filesystem::path& folder) {
+    TemplateCalibration result;
+    const bool singleRow = IsShown(shown, RowLayoutMarker);
+    const auto places =
+        kind == AnchorKind::PanelAnchor ? PanelTemplatePlaces() : TableTemplatePlaces(singleRow);
+    for (const TemplatePlace& place : places) {
+        if (place.slot != kTableArtworkSlot && !IsShown(shown, place.slot)) continue;
+        CalibratePlace(shot, place, anchor, folder, result);
+    }
+    return result;
+}
+
+std::vector<std::string> MissingTemplates(const std::filesystem::path& folder) {
+    std::vector<std::string> lines;
+    for (const int32_t id : ReaderTemplateIds()) {
+        if (HasFile(folder, id)) continue;
+        std::string line = std::to_string(id) + " ";
+        if (id == kHomeIconTemplate) {
+            lines.push_back(line +
+                            "home icon: the site's, not the table's; the built-in picture stays");
+            continue;
+        }
+        for (const TemplatePlace& place : TableTemplatePlaces(true)) {
+            const auto at = std::find(place.ids.begin(), place.ids.end(), id);
+            if (at == place.ids.end()) continue;
+            line.append(place.element).append(": ");
+            if (at != place.ids.begin()) {
+                line.append(
+                    "another look (highlighted under the mouse, or another colouring) "
+                    "of ");
+            }
+            line.append(place.situation);
+            break;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace solvane::cli

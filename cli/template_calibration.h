@@ -1,0 +1,43 @@
+#pragma once
+
+// Cuts a user's own template pictures from a screenshot of the game, at the places where the
+// game draws them around the anchor, into a folder of <id>.bmp files.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "table/game_search_state.h"
+#include "table/table_state.h"
+#include "vision/image.h"
+
+namespace solvane::cli {
+
+// The elements a screenshot shows, from element names ("bet call fold", commas allowed; "table"
+// is always shown and may be named) or a 26-character state as read and render print it.
+// False with a message for an unknown name or a malformed state.
+bool ParseShownElements(std::string_view text, TableState& shown, std::string& error);
+
+struct TemplateCalibration {
+    std::vector<int32_t> cut;    // written now
+    std::vector<int32_t> known;  // already in the folder with this look
+    std::vector<std::string> problems;
+};
+
+// Cuts, for every element the shot shows (the table artwork always, on a table), the template
+// picture at its place around the anchor. A picture that equals one the folder already holds
+// for that place (within the reader's tolerance) is known; a new look takes the place's first
+// id that has no file yet; existing files are never replaced. A place whose picture is plain
+// (nearly one colour) is refused as a problem: the element is not there, or the anchor is off.
+TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKind kind,
+                                       const TableState& shown,
+                                       const std::filesystem::path& folder);
+
+// The reader's templates the folder still lacks, one line each: the id, its element and the
+// situation in which the game shows it.
+std::vector<std::string> MissingTemplates(const std::filesystem::path& folder);
+
+}  // namespace solvane::cli
