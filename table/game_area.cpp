@@ -197,7 +197,9 @@ void GameScreen::CaptureGameWindow() {
     const platform::WindowSystem* windows = platform::Current().windows;
     const platform::ScreenCapture* capture = platform::Current().capture;
     Rect r;
+    snapshotRect_ = Rect{};
     if (windows == nullptr || capture == nullptr || !windows->WindowRect(gameWindow_, r)) return;
+    snapshotRect_ = r;
     // Inclusive, as every capture: the snapshot also holds the screen's column and row just past
     // the window's right and bottom edges, which searches reaching w or h may look at.
     CaptureRect(capture->DesktopWindow(), r.left, r.top, r.right, r.bottom, SnapshotBitmap, false);

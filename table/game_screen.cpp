@@ -1,7 +1,9 @@
 #include "table/game_screen.h"
 
 #include <cstddef>
+#include <cstdint>
 
+#include "platform/window_system.h"
 #include "vision/vision_state.h"
 
 namespace solvane {
@@ -36,6 +38,19 @@ void GameScreen::AdoptGameArea(platform::WindowHandle window, Point anchor) {
     gameWindow_ = window;
     anchor_ = anchor;
     ApplyLayout();
+    // The picture is taken to show the window as it is now.
+    const platform::WindowSystem* windows = platform::Current().windows;
+    snapshotRect_ = Rect{};
+    if (windows != nullptr) windows->WindowRect(window, snapshotRect_);
+}
+
+bool GameScreen::SameSizeAsSnapshot() const {
+    const platform::WindowSystem* windows = platform::Current().windows;
+    Rect now;
+    if (windows == nullptr || !windows->WindowRect(gameWindow_, now)) return false;
+    const Rect& seen = snapshotRect_;
+    return int64_t{now.right} - now.left == int64_t{seen.right} - seen.left &&
+           int64_t{now.bottom} - now.top == int64_t{seen.bottom} - seen.top;
 }
 
 }  // namespace solvane

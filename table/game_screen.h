@@ -81,7 +81,8 @@ class GameScreen {
     // ---- Clicking ----
     // Clicks the listed elements in order (25: EngineClickPoint), waiting PlaySpeed x 301 ms
     // between them; stops when AutoPlay is off, a play-again click is not allowed or the game
-    // lost the foreground. Rectangles not inside the window are skipped. Always true.
+    // lost the foreground, or the window changed its size since the table was read. Rectangles
+    // not inside the window are skipped. Always true.
     bool ClickElements(std::span<const int32_t> codes);
 
     // ---- State ----
@@ -117,10 +118,15 @@ class GameScreen {
     bool SearchTableAnchor(const Rect& region);
     // The step of SelectGameWindow that confirms the candidate just taken.
     void ConfirmCandidate();
+    // The game window has the size it had when SnapshotBitmap was taken: the rectangles were
+    // laid out on that picture, and after a change of size the content may lie elsewhere.
+    bool SameSizeAsSnapshot() const;
 
     platform::WindowHandle gameWindow_ = platform::WindowHandle::None;
     TextRecog textRecog_;
     Point anchor_;
+    // The game window's rectangle when SnapshotBitmap was taken (empty before the first capture).
+    Rect snapshotRect_;
     ElementRects rects_{};
     // Crops of the snapshot shared by the searches of one pass or read.
     mutable SnapshotRegions regions_;

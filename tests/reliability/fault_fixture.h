@@ -55,7 +55,11 @@ class FaultTest : public ControllerTest {
 
     // Opens a browser window showing the game at (left, top), on top and in front.
     platform::WindowHandle OpenGame(int32_t left, int32_t top) {
-        const platform::WindowHandle window = AddGame(play_->CurrentScene(), left, top);
+        return OpenScene(play_->CurrentScene(), left, top);
+    }
+    // Opens a browser window showing the scene, taken for the game's window.
+    platform::WindowHandle OpenScene(const practice::Scene& scene, int32_t left, int32_t top) {
+        const platform::WindowHandle window = AddGame(scene, left, top);
         system_.desktop.Find(window)->onMouse =
             [this](platform::FakeDesktop&, platform::WindowHandle,
                    const platform::MouseInput& input, Point windowPoint) {
@@ -89,6 +93,10 @@ class FaultTest : public ControllerTest {
         strike_ = std::move(action);
     }
     bool Struck() const { return !strike_; }
+    // Sees every service call after the fault and the judging of a press.
+    void Observe(std::function<void(platform::ServiceCall, int64_t)> observer) {
+        observer_ = std::move(observer);
+    }
     void Disarm() { StrikeAt(-1, nullptr); }
 
     // Presses that reached a window that does not show the game, except one sent in the same
@@ -129,6 +137,7 @@ class FaultTest : public ControllerTest {
             action();
         }
         if (call == platform::ServiceCall::MousePress) Judge(index);
+        if (observer_) observer_(call, index);
     }
 
     void Judge(int64_t index) {
@@ -166,6 +175,7 @@ class FaultTest : public ControllerTest {
     std::optional<platform::ServiceCall> strikeCall_;
     int32_t strikeCountdown_ = 0;
     std::function<bool()> strikeWhen_;
+    std::function<void(platform::ServiceCall, int64_t)> observer_;
 };
 
 }  // namespace solvane::testing
