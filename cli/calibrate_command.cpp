@@ -194,7 +194,7 @@ int RunTemplates(const CalibrateRequest& request) {
     for (const std::string& problem : result.problems)
         std::printf("problem: %s\n", problem.c_str());
     const std::vector<std::string> missing = MissingTemplates(folder);
-    std::printf("missing: %s\n", missing.empty() ? "none" : "");
+    std::printf("missing:%s\n", missing.empty() ? " none" : "");
     for (const std::string& line : missing) std::printf("  %s\n", line.c_str());
     return 0;
 }

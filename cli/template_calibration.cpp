@@ -192,13 +192,11 @@ std::vector<std::string> MissingTemplates(const std::filesystem::path& folder) {
         for (const TemplatePlace& place : TableTemplatePlaces(true)) {
             const auto at = std::find(place.ids.begin(), place.ids.end(), id);
             if (at == place.ids.end()) continue;
-            line.append(place.element).append(": ");
+            line.append(place.element);
             if (at != place.ids.begin()) {
-                line.append(
-                    "another look (highlighted under the mouse, or another colouring) "
-                    "of ");
+                line.append(", another look (highlighted under the mouse, or another colouring)");
             }
-            line.append(place.situation);
+            line.append(": ").append(place.situation);
             break;
         }
         lines.push_back(line);
