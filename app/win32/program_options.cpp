@@ -104,6 +104,8 @@ void CProgramOptions::ShowPlaySpeed() {
 }
 
 bool CProgramOptions::OnCommand(int id, int notifyCode) {
+    // Controls may notify while the dialog is still being made.
+    if (!model_) return false;
     if (id == IDC_PLAY_TIME) {
         if (notifyCode != CBN_SELCHANGE) return false;
         model_->PlayTimeChosen(ReadControls());

@@ -169,16 +169,18 @@ class SolvaneProgramOptions : public ::testing::Test {
     HWND Open() {
         PostMessageW(window_, WM_COMMAND, kProgramOptionsCommand, 0);
         HWND dialog = nullptr;
-        WaitUntil(
-            [&] {
-                dialog = FindWindowA("#32770", "Program options");
-                return dialog != nullptr && IsWindowVisible(dialog);
-            },
-            kReactLimitMs);
-        if (dialog != nullptr) {
-            EXPECT_EQ(GetWindow(dialog, GW_OWNER), window_);
-        }
+        WaitUntil([&] { return (dialog = ShownDialog()) != nullptr; }, kReactLimitMs);
         return dialog;
+    }
+
+    // The program's visible options dialog, owned by its main window; this process's own copy
+    // of the template is not it.
+    HWND ShownDialog() const {
+        for (HWND found = FindWindowExA(nullptr, nullptr, "#32770", "Program options");
+             found != nullptr; found = FindWindowExA(nullptr, found, "#32770", "Program options")) {
+            if (IsWindowVisible(found) && GetWindow(found, GW_OWNER) == window_) return found;
+        }
+        return nullptr;
     }
 
     // Presses a button as a click does; the dialog's handler has run on return.
