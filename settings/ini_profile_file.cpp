@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "settings/ini_document.h"
@@ -32,11 +34,28 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     FileHandle file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     return std::fclose(file.release()) == 0 && written;
+}
+
+// The new contents go to a file beside the old one, which they replace only once completely
+// written: a full disk or a failed write leaves the user's file as it was. Where the system cannot
+// replace a file by renaming, the file is rewritten in place.
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+    const std::string fresh = path + ".new";
+    std::error_code ignored;
+    if (!WriteWholeFile(fresh, bytes)) {
+        std::filesystem::remove(fresh, ignored);
+        return false;
+    }
+    std::error_code renamed;
+    std::filesystem::rename(fresh, path, renamed);
+    if (!renamed) return true;
+    std::filesystem::remove(fresh, ignored);
+    return WriteWholeFile(path, bytes);
 }
 
 }  // namespace
