@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "platform/win32/dialog_remote.h"
+#include "platform/win32/process_figures.h"
 #include "platform/win32/win32_clock.h"
 
 namespace solvane::cli {
@@ -60,8 +61,25 @@ int Label(int32_t index, const std::string& wanted, uint32_t timeoutMs) {
     return 0;
 }
 
+// One line of what the running program costs, for the long monitoring runs.
+int Stats() {
+    const platform::WindowHandle window = MainWindow();
+    if (window == platform::WindowHandle::None) return Fail("Solvane is not running");
+    const std::optional<platform::win32::ProcessFigures> figures =
+        platform::win32::FiguresOfWindowProcess(window);
+    if (!figures) return Fail("Solvane's process cannot be opened");
+    std::printf("cpu_ms=%llu private_kib=%llu gdi=%u user=%u handles=%u\n",
+                static_cast<unsigned long long>(figures->cpuMs),
+                static_cast<unsigned long long>(figures->privateKiB),
+                static_cast<unsigned>(figures->gdiObjects),
+                static_cast<unsigned>(figures->userObjects),
+                static_cast<unsigned>(figures->handles));
+    return 0;
+}
+
 int RunRemote(const Args& args) {
     if (args.size() == 2 && args[0] == "press") return Press(args[1]);
+    if (args.size() == 1 && args[0] == "stats") return Stats();
     if ((args.size() == 2 || args.size() == 4) && args[0] == "label") {
         const std::string index(args[1]);
         if (index.size() != 1 || index[0] < '0' || index[0] > '4') {
@@ -76,13 +94,14 @@ int RunRemote(const Args& args) {
         return Label(index[0] - '0', std::string(args[2]),
                      static_cast<uint32_t>(std::stoul(seconds)) * 1000);
     }
-    return Fail("remote press BUTTON | remote label N [TEXT SECONDS]");
+    return Fail("remote press BUTTON | remote label N [TEXT SECONDS] | remote stats");
 }
 
 const CommandRegistration kRegistration{
     {"remote", &RunRemote,
-     "remote press autoplay|show-hint|play-hint|collapse | remote label N [TEXT SECONDS]   "
-     "(drives a running Solvane.exe; with TEXT waits for the label to read it; Windows build)"}};
+     "remote press autoplay|show-hint|play-hint|collapse | remote label N [TEXT SECONDS] | "
+     "remote stats   (drives a running Solvane.exe; with TEXT waits for the label to read it; "
+     "stats prints its processor time, private memory and object counts; Windows build)"}};
 
 }  // namespace
 }  // namespace solvane::cli
