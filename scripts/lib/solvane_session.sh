@@ -12,9 +12,12 @@ session_programs() {
     [ -n "$SOLVANE_EXE" ] && [ -n "$PRACTICE_EXE" ] && [ -f "$REMOTE_EXE" ] && [ -x "$JUDGE" ]
 }
 
-# Writes Solvane's settings beside the program: the given pace, dialogs answered, no play time.
+# Writes Solvane's settings beside the program: the given pace, dialogs answered, no play time;
+# with a second argument, a play time of that many seconds instead (the tests-only key).
 write_session_ini() {
-    local speed=$1
+    local speed=$1 play_seconds=${2:-}
+    local play_time=6
+    [ -n "$play_seconds" ] && play_time=0
     SESSION_INI="$(dirname "$SOLVANE_EXE")/Tellaro.ini"
     cat >"$SESSION_INI" <<INI
 [SPEED]
@@ -23,12 +26,15 @@ PlaySpeed:=$speed
 AlwaysHint:=1
 [AUTO-PLAY]
 AlwaysPlayAgain:=1
-PlayTime:=6
+PlayTime:=$play_time
 JoiningPlayer=1
 MissingPlayer=1
 [SOUND]
 PlaySoundOnStart2:=1
 INI
+    if [ -n "$play_seconds" ]; then
+        printf '[Test]\nPlayTimeSeconds=%s\n' "$play_seconds" >>"$SESSION_INI"
+    fi
 }
 
 wine_path() { echo "Z:$1" | tr '/' '\\'; }
