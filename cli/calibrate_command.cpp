@@ -135,8 +135,8 @@ bool TakeShot(const CalibrateRequest& request, const std::filesystem::path& sear
 }
 
 // The anchor: given, found by the live search, or searched on the picture as read would.
-bool FindAnchor(const CalibrateRequest& request, PictureReader& reader, Shot& shot,
-                std::string& error) {
+bool FindAnchor(const CalibrateRequest& request, PictureReader& reader,
+                platform::Resources* resources, Shot& shot, std::string& error) {
     if (request.anchor) {
         shot.anchor = request.anchor;
         shot.kind = AnchorKind::TableAnchor;
@@ -147,6 +147,13 @@ bool FindAnchor(const CalibrateRequest& request, PictureReader& reader, Shot& sh
         if (reading.areaFound) {
             shot.anchor = reading.anchor;
             shot.kind = reading.kind;
+        }
+    }
+    // The reader takes the yellow bar first; on a table the table's own anchor shows more.
+    if (shot.anchor && shot.kind == AnchorKind::PanelAnchor && resources != nullptr) {
+        if (const auto table = TableAnchorFromYellowBar(shot.picture, *shot.anchor, *resources)) {
+            shot.anchor = table;
+            shot.kind = AnchorKind::TableAnchor;
         }
     }
     if (!shot.anchor) {
@@ -185,7 +192,7 @@ int RunTemplates(const CalibrateRequest& request) {
     if (!TakeShot(request, folder, shot, error)) return Fail(error);
     SearchTemplates templates(folder);
     PictureReader reader(shot.picture, {}, templates.Resources());
-    if (!FindAnchor(request, reader, shot, error)) return Fail(error);
+    if (!FindAnchor(request, reader, templates.Resources(), shot, error)) return Fail(error);
     PrintAnchor(shot, request.anchor.has_value());
     const TemplateCalibration result =
         CalibrateTemplates(shot.picture, *shot.anchor, shot.kind, shown, folder);
@@ -207,7 +214,7 @@ int RunGlyphs(const CalibrateRequest& request) {
     if (!TakeShot(request, request.res, shot, error)) return Fail(error);
     SearchTemplates templates(request.res);
     PictureReader reader(shot.picture, {}, templates.Resources());
-    if (!FindAnchor(request, reader, shot, error)) return Fail(error);
+    if (!FindAnchor(request, reader, templates.Resources(), shot, error)) return Fail(error);
     PrintAnchor(shot, request.anchor.has_value());
     // The recogniser cuts from the game window's snapshot, which is the shot itself.
     SnapshotBitmap = shot.picture;

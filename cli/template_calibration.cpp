@@ -179,6 +179,17 @@ TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKi
     return result;
 }
 
+std::optional<Point> TableAnchorFromYellowBar(const Image& shot, Point bar,
+                                              platform::Resources& resources) {
+    const TemplatePlace* yellow = FindTemplatePlace("yellow");
+    const Point anchor{bar.x - yellow->centre.x, bar.y - yellow->centre.y};
+    const Image artwork = resources.LoadBitmap(kTablePieceTemplate);
+    if (artwork.Empty() || !SameLook(CutAt(shot, kTablePieceTemplate, anchor), artwork)) {
+        return std::nullopt;
+    }
+    return anchor;
+}
+
 std::vector<std::string> MissingTemplates(const std::filesystem::path& folder) {
     std::vector<std::string> lines;
     for (const int32_t id : ReaderTemplateIds()) {

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/resources.h"
 #include "table/game_search_state.h"
 #include "table/table_state.h"
 #include "vision/image.h"
@@ -35,6 +37,12 @@ struct TemplateCalibration {
 TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKind kind,
                                        const TableState& shown,
                                        const std::filesystem::path& folder);
+
+// The anchor of the table when a search found the yellow bar on it: the point at the yellow
+// button's place from the bar, when the table artwork (template 157 from the resources) is
+// there; none when the picture is a lobby panel or the artwork is unknown.
+std::optional<Point> TableAnchorFromYellowBar(const Image& shot, Point bar,
+                                              platform::Resources& resources);
 
 // The reader's templates the folder still lacks, one line each: the id, its element and the
 // situation in which the game shows it.

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# solvane-cli calibrate end to end on the dusk skin: the built-in pictures read nothing; templates
+# and glyphs cut from four dusk shots (the anchor given once, then found with what was cut) read
+# new dusk scenes, and AutoPlay plays the dusk table without a misread.
+# Arguments: the solvane-cli executable and the source folder.
+set -u
+cli=$1
+source_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$source_dir" || exit 1
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+field() {  # field NAME FILE: the value of "NAME: value"
+    sed -n "s/^$1: //p" "$2"
+}
+
+for n in 1 2 3 4; do
+    "$cli" render --scene "tests/cli/dusk/shot$n.scene" "$work/shot$n.bmp" >"$work/truth$n.txt" ||
+        fail "render shot $n"
+done
+
+# With the built-in pictures the dusk table is not even found.
+[ "$(field anchor <("$cli" read "$work/shot1.bmp"))" = none ] || fail "built-in pictures found dusk"
+
+for n in 1 2 3 4; do
+    anchor=()
+    [ $n = 1 ] && read -r -a anchor <<<"--anchor $(field anchor "$work/truth$n.txt")"
+    "$cli" calibrate templates "$work/shot$n.bmp" --out "$work/templates" "${anchor[@]}" \
+        --shows "$(field shown "$work/truth$n.txt")" >"$work/cut$n.txt" || fail "calibrate templates $n"
+    grep -q "^anchor: $(field anchor "$work/truth$n.txt") (" "$work/cut$n.txt" ||
+        fail "shot $n: $(head -1 "$work/cut$n.txt")"
+    grep -q "^problem" "$work/cut$n.txt" && fail "shot $n: $(grep '^problem' "$work/cut$n.txt")"
+    "$cli" calibrate glyphs "$work/shot$n.bmp" --out "$work/glyphs.txt" --res "$work/templates" \
+        --cards "$(field cards "$work/truth$n.txt")" >"$work/glyphs$n.txt" || fail "calibrate glyphs $n"
+    grep -q "^problem" "$work/glyphs$n.txt" && fail "glyphs $n: $(grep '^problem' "$work/glyphs$n.txt")"
+done
+grep -q "^missing:$" "$work/cut4.txt" && [ "$(grep -c '^  ' "$work/cut4.txt")" = 1 ] &&
+    grep -q "^  988 " "$work/cut4.txt" || fail "still missing: $(sed -n '/^missing/,$p' "$work/cut4.txt")"
+
+# Run again, the folder keeps what it has.
+"$cli" calibrate templates "$work/shot2.bmp" --out "$work/templates" \
+    --shows "$(field shown "$work/truth2.txt")" >"$work/again.txt"
+grep -q "^cut: none$" "$work/again.txt" || fail "second run: $(grep '^cut' "$work/again.txt")"
+
+# New dusk tables read as the truth (those whose elements the default settings all look for).
+for seed in 1002 1003 1007 1014; do
+    "$cli" render --seed "$seed" --skin dusk "$work/new.bmp" >"$work/new-truth.txt"
+    "$cli" read "$work/new.bmp" --res "$work/templates" --glyphs "$work/glyphs.txt" >"$work/new-read.txt"
+    for name in cards anchor kind; do
+        [ "$(field $name "$work/new-read.txt")" = "$(field $name "$work/new-truth.txt")" ] ||
+            fail "seed $seed $name: read '$(field $name "$work/new-read.txt")', truth '$(field $name "$work/new-truth.txt")'"
+    done
+    [ "$(field state "$work/new-read.txt")" = "$(field shown "$work/new-truth.txt")" ] ||
+        fail "seed $seed state: $(field state "$work/new-read.txt") want $(field shown "$work/new-truth.txt")"
+    grep -q "^templates: $work/templates (22 of 23" "$work/new-read.txt" || fail "read does not say which templates"
+    grep -q "^glyphs: $work/glyphs.txt (" "$work/new-read.txt" || fail "read does not say which glyphs"
+done
+
+# AutoPlay on the dusk table: 0 misreads.
+"$cli" play --seed 3 --decisions 20 --skin dusk --res "$work/templates" --glyphs "$work/glyphs.txt" \
+    >"$work/play.txt" 2>&1 || fail "play on dusk: $(tail -3 "$work/play.txt")"
+grep -q ", 0 misreads," "$work/play.txt" || fail "play on dusk: $(tail -1 "$work/play.txt")"
+
+# Malformed arguments: exit 2 with one line on standard error.
+for args in "templates" "glyphs $work/shot1.bmp --out $work/g2.txt" "templates $work/shot1.bmp --out $work/t2 --shows raise" \
+    "glyphs $work/shot1.bmp --out $work/g2.txt --cards 'ah'" "templates $work/shot1.bmp --out $work/t2 --anchor 5"; do
+    eval "\"$cli\" calibrate $args" >/dev/null 2>"$work/err"
+    status=$?
+    [ $status = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] || fail "calibrate $args: status $status, '$(cat "$work/err")'"
+done
+
+if [ "$failures" != 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "calibrate checks passed"

@@ -1,0 +1,259 @@
+// Calibration on the practice table's dusk skin: the built-in pictures cannot read it; pictures
+// and glyphs cut from four dusk shots read new dusk scenes as the truth.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cli/glyph_calibration.h"
+#include "cli/practice_truth.h"
+#include "cli/template_calibration.h"
+#include "platform/fake/directory_resources.h"
+#include "table/calibration_files.h"
+#include "table/fake/picture_reader.h"
+#include "tools/practice-table/random_scene.h"
+#include "tools/practice-table/scene.h"
+#include "tools/practice-table/scene_renderer.h"
+#include "tools/practice-table/scene_text.h"
+#include "vision/active_glyph_table.h"
+#include "vision/glyph_art.h"
+#include "vision/glyph_match.h"
+#include "vision/glyph_table.h"
+#include "vision/vision_state.h"
+
+namespace solvane::testing {
+namespace {
+
+using practice::Scene;
+namespace fs = std::filesystem;
+
+constexpr int32_t kShotCount = 4;
+constexpr uint64_t kFirstNewScene = 5000;
+constexpr uint64_t kNewSceneCount = 200;
+
+const fs::path kBuiltInTemplates = SOLVANE_SOURCE_DIR "/res/bitmaps";
+
+Scene ShotScene(int32_t number) {
+    const fs::path path = fs::path(SOLVANE_SOURCE_DIR "/tests/cli/dusk") /
+                          ("shot" + std::to_string(number) + ".scene");
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Scene scene;
+    std::string error;
+    EXPECT_TRUE(practice::ParseScene(text.str(), scene, error)) << path << ": " << error;
+    return scene;
+}
+
+Scene DuskScene(uint64_t seed) {
+    Scene scene = practice::RandomScene(seed);
+    scene.skin = practice::Skin::Dusk;
+    return scene;
+}
+
+std::string CardsText(const CardList& cards) {
+    std::string out;
+    for (const card& c : cards) out += std::string{c.rank, c.suit, ' '};
+    return out;
+}
+
+cli::CardLabels LabelsOf(const Scene& scene) {
+    cli::CardLabels labels;
+    for (size_t i = 0; i < labels.size(); ++i) labels[i] = practice::CardText(scene.cards[i]);
+    return labels;
+}
+
+// Whether a read of the scene is the truth: the area, the anchor kind, the elements, the cards.
+bool ReadsAsTruth(const Scene& scene, const PictureReading& reading, std::string& why) {
+    if (scene.kind == practice::SceneKind::NoGame) {
+        why = reading.areaFound ? "a game found on a window without one" : "";
+        return !reading.areaFound;
+    }
+    if (!reading.areaFound) {
+        why = "no game area";
+        return false;
+    }
+    const bool kindOk = reading.kind == cli::NaturalAnchorKind(scene) ||
+                        (reading.kind == AnchorKind::PanelAnchor && cli::PanelAnchorAllowed(scene));
+    const cli::TableTruth truth = cli::ExpectedReading(scene, SettingsValues{}, reading.kind);
+    why = "state " + reading.state + " want " + truth.state + ", cards " +
+          CardsText(reading.cards) + "want " + CardsText(truth.cards);
+    return kindOk && reading.state == truth.state &&
+           CardsText(reading.cards) == CardsText(truth.cards);
+}
+
+class DuskCalibrationTest : public ::testing::Test {
+  protected:
+    // Calibrates once for the suite: every shot's templates at the true anchor, then its glyphs.
+    static void SetUpTestSuite() {
+        folder_ = fs::temp_directory_path() / ("solvane-dusk-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "templates");
+        for (int32_t number = 1; number <= kShotCount; ++number) {
+            const Scene scene = ShotScene(number);
+            const Image shot = practice::RenderScene(scene);
+            const cli::TemplateCalibration cut =
+                cli::CalibrateTemplates(shot, practice::TableAnchor(scene), AnchorKind::TableAnchor,
+                                        practice::ShownState(scene), folder_ / "templates");
+            problems_ += cut.problems.size();
+            PictureReader reader(shot, {}, nullptr);
+            SnapshotBitmap = shot;
+            TextRecog recog;
+            recog.Init(reader.Window(), 0, 0, GLYPHSET_RANK);
+            std::vector<std::string> glyphProblems;
+            const auto glyphs = cli::CutCardGlyphs(recog, practice::TableAnchor(scene),
+                                                   LabelsOf(scene), glyphProblems);
+            cli::AddGlyphsToFile(folder_ / "glyphs.txt", glyphs, glyphProblems);
+            problems_ += glyphProblems.size();
+        }
+    }
+    static void TearDownTestSuite() { fs::remove_all(folder_); }
+    void TearDown() override { UseBuiltInGlyphTable(); }
+
+    // How many of the new dusk scenes read as the truth with these templates and glyphs.
+    static int32_t TruthfulReads(platform::Resources& resources, uint64_t count,
+                                 std::string& firstMiss) {
+        int32_t truthful = 0;
+        for (uint64_t seed = kFirstNewScene; seed < kFirstNewScene + count; ++seed) {
+            const Scene scene = DuskScene(seed);
+            PictureReader reader(practice::RenderScene(scene), {}, &resources);
+            std::string why;
+            if (ReadsAsTruth(scene, reader.Read(), why)) {
+                ++truthful;
+            } else if (firstMiss.empty()) {
+                firstMiss = "seed " + std::to_string(seed) + ": " + why + "\n" +
+                            practice::FormatScene(scene);
+            }
+        }
+        return truthful;
+    }
+
+    static inline fs::path folder_;
+    static inline size_t problems_ = 0;
+    platform::DirectoryResources builtIn_{kBuiltInTemplates};
+};
+
+TEST_F(DuskCalibrationTest, TheFourShotsGiveEveryTemplateButTheSitesHomeIcon) {
+    EXPECT_EQ(problems_, 0u);
+    const std::vector<std::string> missing = cli::MissingTemplates(folder_ / "templates");
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_TRUE(missing[0].starts_with("988 ")) << missing[0];
+}
+
+TEST_F(DuskCalibrationTest, TheBuiltInPicturesReadNoDuskTable) {
+    std::string firstMiss;
+    // Only the windows without a game (nothing to find) read as the truth.
+    int32_t noGame = 0;
+    for (uint64_t seed = kFirstNewScene; seed < kFirstNewScene + 40; ++seed) {
+        noGame += DuskScene(seed).kind == practice::SceneKind::NoGame ? 1 : 0;
+    }
+    EXPECT_EQ(TruthfulReads(builtIn_, 40, firstMiss), noGame);
+}
+
+TEST_F(DuskCalibrationTest, CalibratedTemplatesWithTheBuiltInGlyphsMisreadMostScenes) {
+    FolderOverResources calibrated(folder_ / "templates", &builtIn_);
+    std::string firstMiss;
+    // Windows without a game and scenes without cards still read true; the rest do not.
+    EXPECT_LT(TruthfulReads(calibrated, kNewSceneCount, firstMiss),
+              static_cast<int32_t>(kNewSceneCount) / 2);
+}
+
+TEST_F(DuskCalibrationTest, TwoHundredNewDuskScenesReadAsTheTruth) {
+    FolderOverResources calibrated(folder_ / "templates", &builtIn_);
+    GlyphFileTable glyphs = LoadGlyphFile(folder_ / "glyphs.txt");
+    ASSERT_TRUE(glyphs.error.empty()) << glyphs.error;
+    UseGlyphTable(std::move(glyphs.words));
+    std::string firstMiss;
+    EXPECT_EQ(TruthfulReads(calibrated, kNewSceneCount, firstMiss),
+              static_cast<int32_t>(kNewSceneCount))
+        << firstMiss;
+}
+
+TEST_F(DuskCalibrationTest, CalibratingAShotAgainKeepsEveryPictureAndCutsNothing) {
+    const Scene scene = ShotScene(2);
+    const auto before = fs::last_write_time(folder_ / "templates" / "157.bmp");
+    const cli::TemplateCalibration again = cli::CalibrateTemplates(
+        practice::RenderScene(scene), practice::TableAnchor(scene), AnchorKind::TableAnchor,
+        practice::ShownState(scene), folder_ / "templates");
+    EXPECT_TRUE(again.cut.empty());
+    EXPECT_EQ(again.known.size(), 9u);  // two artwork pieces and seven elements
+    EXPECT_TRUE(again.problems.empty());
+    EXPECT_EQ(fs::last_write_time(folder_ / "templates" / "157.bmp"), before);
+}
+
+TEST_F(DuskCalibrationTest, AnElementTheShotDoesNotShowIsRefusedAsAPlainPlace) {
+    fs::create_directories(folder_ / "empty");
+    Scene scene;
+    scene.skin = practice::Skin::Dusk;
+    scene.shown[BetButton] = 'X';
+    TableState shown;
+    std::string error;
+    ASSERT_TRUE(cli::ParseShownElements("ok", shown, error)) << error;
+    const cli::TemplateCalibration result =
+        cli::CalibrateTemplates(practice::RenderScene(scene), practice::TableAnchor(scene),
+                                AnchorKind::TableAnchor, shown, folder_ / "empty");
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_NE(result.problems[0].find("plain"), std::string::npos) << result.problems[0];
+    EXPECT_FALSE(fs::exists(folder_ / "empty" / "166.bmp"));
+}
+
+TEST(CalibrationArguments, ElementNamesCardsAndStatesAreCheckedAsTheyAreRead) {
+    TableState shown;
+    std::string error;
+    EXPECT_TRUE(cli::ParseShownElements("table, bet call row", shown, error));
+    EXPECT_EQ(shown, "...................XX...X.");
+    EXPECT_TRUE(cli::ParseShownElements("...................XX.X...", shown, error));
+    EXPECT_EQ(shown, "...................XX.X...");
+    EXPECT_FALSE(cli::ParseShownElements("bet raise", shown, error));
+    EXPECT_NE(error.find("raise"), std::string::npos);
+
+    cli::CardLabels cards;
+    EXPECT_TRUE(cli::ParseCardLabels("AH td .. .. 2c 3d 4s", cards, error));
+    EXPECT_EQ(cards[0], "ah");
+    EXPECT_EQ(cards[2], "..");
+    for (const char* bad :
+         {"ah kd", "ah kd qs jc 2h .. .. 3c", "ah 1d .. .. .. .. ..", "ahh .. .. .. .. .. .."}) {
+        EXPECT_FALSE(cli::ParseCardLabels(bad, cards, error)) << bad;
+    }
+}
+
+TEST(GlyphFile, SetsWrittenOutReadBackTheSameAndFaultsNameTheirLine) {
+    std::vector<GlyphSetArt> sets{{2002, 60, 0, {{'.', {".#.", ".#."}}, {'t', {".##.", ".##."}}}},
+                                  {2003, 60, 0, {{'h', {".#.#.", "..#.."}}}}};
+    std::vector<GlyphSetArt> back;
+    std::string error;
+    ASSERT_TRUE(ParseGlyphSets("// note\n" + FormatGlyphSets(sets), back, error)) << error;
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].glyphs, sets[0].glyphs);
+    EXPECT_EQ(back[1].glyphs, sets[1].glyphs);
+
+    EXPECT_FALSE(ParseGlyphSets("set 2002 60 0\n\nset 2002 60 0\n", back, error));
+    EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+    EXPECT_FALSE(ParseGlyphSets("set 2002 60 0\n\nset 2003 60 0\nglyph h\n#..\n", back, error));
+    EXPECT_NE(error.find("line 5"), std::string::npos) << error;
+}
+
+TEST(GlyphFile, ItsSetsTakeThePlaceOfTheBuiltInSetsAndTheOthersStay) {
+    const fs::path file =
+        fs::temp_directory_path() / ("solvane-glyphs-" + std::to_string(::getpid()));
+    std::ofstream(file) << "set 2003 60 0\n\nglyph h\n.#.#.\n..#..\n";
+    const GlyphFileTable table = LoadGlyphFile(file);
+    fs::remove(file);
+    ASSERT_TRUE(table.error.empty()) << table.error;
+    EXPECT_EQ(table.glyphs, 1);
+    // The built-in number and rank sets, then the file's suit set with its one glyph.
+    const std::span<const int32_t> builtIn = GlyphTable;
+    const size_t builtInSuit = FindGlyphSet(builtIn, GLYPHSET_SUIT);
+    std::vector<int32_t> want(builtIn.begin(),
+                              builtIn.begin() + static_cast<std::ptrdiff_t>(builtInSuit));
+    want.insert(want.end(), {2003, 60, 0, 1, 1, 1, 1, 1, 0, 2, 1, 2, 0, GlyphCodeWord('h'), 2000});
+    EXPECT_EQ(table.words, want);
+    EXPECT_FALSE(LoadGlyphFile(file).error.empty());
+}
+
+}  // namespace
+}  // namespace solvane::testing
