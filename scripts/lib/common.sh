@@ -135,10 +135,10 @@ setup_wine() {
     fi
 }
 
-# Ends the Wine servers of both Windows builds' prefixes.
+# Ends the Wine servers of both Windows builds' prefixes and of the end-to-end test's own.
 stop_wine() {
     local prefix
-    for prefix in "$ROOT/build/win32/wineprefix" "$ROOT/build/win64/wineprefix"; do
+    for prefix in "$ROOT"/build/win{32,64}/wineprefix "$ROOT"/build/win{32,64}/e2e/wineprefix; do
         [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1
     done
     return 0

@@ -33,6 +33,7 @@ finish() {
     import -window root "$out/last.png" 2>/dev/null || true
     "$WINE_CMD" taskkill /f /im Solvane.exe >/dev/null 2>&1 || true
     "$WINE_CMD" taskkill /f /im PracticeTable.exe >/dev/null 2>&1 || true
+    wineserver -k >/dev/null 2>&1 || true
     echo "e2e took $((SECONDS - started)) s"
     echo "e2e: $passed passed, $failed failed"
     [ "$failed" -eq 0 ]
@@ -223,6 +224,18 @@ stopped_at_first_game_end_after() {
             exit 0
         }'
 }
+# Once the play time is over the Play Again button is no longer looked for, so an end screen
+# that shows only it leaves AutoPlay on with nothing to press; the yellow button's end screen
+# switches it off.
+autoplay_fits_end_screen() {
+    local shown expected label
+    shown=$(grep ' state ' "$log" | tail -n 1 | tr -d '\r' | awk '{print $3}')
+    expected="Playing..."
+    [ "${shown:18:1}" = X ] && expected="Monitoring game..."
+    label=$(remote label 0 "$expected" 5)
+    echo "end screen $shown, label 0: $label"
+    [ "$label" = "$expected" ]
+}
 
 start_solvane
 check "without a game the monitor says Game Not Found" label_is 0 "Game Not Found" 90
@@ -271,9 +284,7 @@ check "AutoPlay plays with a play time" wait_until 30 presses_above "$before"
 sleep "$play_seconds"
 check "after the play time AutoPlay ends its game and presses no more" wait_until 90 presses_stay 8
 check "it stopped at the first game end after the play time" stopped_at_first_game_end_after "$from"
-# A Play Again end screen is no longer read once the play time is over, so AutoPlay may stay on
-# with nothing to press; a yellow-button end switches it off.
-echo "label 0 after the play time: $(remote label 0)"
+check "AutoPlay's state after the play time fits the end screen" autoplay_fits_end_screen
 check "the new Solvane reset the zoom of the window it chose" zoom_resets 2
 
 check "every press was the engine's advice on the truth, no stray click" judged_clean
