@@ -162,6 +162,19 @@ bool ParseGlyphSets(std::string_view text, std::vector<GlyphSetArt>& sets, std::
         error = "no set line";
         return false;
     }
+    // Before the first set only notes and blank lines.
+    size_t lineNumber = 0;
+    for (size_t at = 0; at < starts.front();) {
+        const size_t end = std::min(text.find('\n', at), starts.front());
+        std::string_view line = text.substr(at, end - at);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && !line.starts_with("//")) {
+            error = LineError(lineNumber, "unexpected line before the first set");
+            return false;
+        }
+        at = end + 1;
+    }
     std::set<int32_t> ids;
     for (size_t i = 0; i < starts.size(); ++i) {
         const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
