@@ -48,6 +48,7 @@ find "$(dirname "$SOLVANE_EXE")" -maxdepth 1 -type f \( -name '*.exe' -o -name '
 SOLVANE_EXE="$out/solvane/$(basename "$SOLVANE_EXE")"
 write_session_ini 1
 seed=17
+# PracticeTable.exe's session log; its lines end in CR LF, as a Windows program writes text.
 log="$out/practice.log"
 # The short play time of the last run, in seconds.
 play_seconds=20
@@ -64,7 +65,6 @@ wait_until() {
     done
 }
 
-# The log's lines end in CR LF, as PracticeTable.exe writes text files.
 # How many lines of the log hold the event (0 before the log exists).
 count_events() {
     local n
