@@ -39,7 +39,9 @@ void LayOut(HWND dialog) {
 void Initialise(HWND dialog) {
     const HWND text = GetDlgItem(dialog, kHelpTextId);
     SetWindowTextW(text, Wide(WithLineEnds(HelpText(), "\r\n")).c_str());
-    SetWindowPos(dialog, nullptr, 0, 0, Scaled(640), Scaled(620), SWP_NOMOVE | SWP_NOZORDER);
+    const RECT place = CentredOnWorkArea(Scaled(660), Scaled(640));
+    SetWindowPos(dialog, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER);
     LayOut(dialog);
     SetFocus(text);
     SendMessageW(text, EM_SETSEL, 0, 0);

@@ -55,6 +55,18 @@ HWND FindProgramMainWindow() {
     return search.found;
 }
 
+RECT CentredOnWorkArea(int width, int height) {
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int workWidth = work.right - work.left;
+    const int workHeight = work.bottom - work.top;
+    if (width > workWidth) width = workWidth;
+    if (height > workHeight) height = workHeight;
+    const int left = work.left + (workWidth - width) / 2;
+    const int top = work.top + (workHeight - height) / 2;
+    return RECT{left, top, left + width, top + height};
+}
+
 void BringToFront(HWND window) {
     if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
     ShowWindow(window, SW_SHOW);
@@ -76,10 +88,10 @@ bool TopLevelWindow::Create(const wchar_t* className, const wchar_t* title, HWND
     }
     PinThisModule();
     font_ = MessageFont();
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    CreateWindowExW(WS_EX_APPWINDOW, className, title, WS_OVERLAPPEDWINDOW, x > 0 ? x : 0,
-                    y > 0 ? y : 0, width, height, owner, nullptr, ThisModule(), this);
+    const RECT place = CentredOnWorkArea(width, height);
+    CreateWindowExW(WS_EX_APPWINDOW, className, title, WS_OVERLAPPEDWINDOW, place.left, place.top,
+                    place.right - place.left, place.bottom - place.top, owner, nullptr,
+                    ThisModule(), this);
     return window_ != nullptr;
 }
 

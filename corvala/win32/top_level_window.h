@@ -19,6 +19,9 @@ int Scaled(int pixels);
 // library's instructions window: the program's main window. Null when there is none.
 HWND FindProgramMainWindow();
 
+// A rectangle of about this size, centred in the desktop's work area and no larger than it.
+RECT CentredOnWorkArea(int width, int height);
+
 // Shows a window that already exists in front, restored when it was minimised.
 void BringToFront(HWND window);
 
@@ -32,7 +35,7 @@ class TopLevelWindow {
     HWND Handle() const { return window_; }
 
   protected:
-    // Registers the class on first use and makes the window, centred on the screen, owned by
+    // Registers the class on first use and makes the window, centred on the work area, owned by
     // `owner` (which may be null) and shown in the task bar. False when either step fails.
     bool Create(const wchar_t* className, const wchar_t* title, HWND owner, int width, int height);
 

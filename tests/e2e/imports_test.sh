@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every shipped program of a Windows build needs nothing beyond Windows' own DLLs: lists each
-# program's imports and fails on any other (a MinGW runtime DLL, a debug CRT, ...).
+# Every shipped program and library of a Windows build needs nothing beyond Windows' own DLLs:
+# lists each one's imports and fails on any other (a MinGW runtime DLL, a debug CRT, ...).
 # Usage: imports_test.sh BUILD_DIR OBJDUMP      Last line: "imports: N passed, M failed".
 set -uo pipefail
 dir=$1
@@ -13,7 +13,6 @@ failed=0
 for name in Solvane.exe PracticeTable.exe solvane-cli.exe Corvala.dll; do
     file=$(find "$dir" -name "$name" -not -path '*/wineprefix/*' | head -n 1)
     if [ -z "$file" ]; then
-        [ "$name" = Corvala.dll ] && continue  # not built yet in every tree
         echo "FAIL $name was not built"
         failed=$((failed + 1))
         continue
@@ -23,6 +22,16 @@ for name in Solvane.exe PracticeTable.exe solvane-cli.exe Corvala.dll; do
     for dll in $imports; do
         printf '%s\n' "${system_dlls[@]}" | grep -qxF "$dll" || foreign="$foreign $dll"
     done
+    # The program looks the library's functions up by these plain names.
+    if [ "$name" = Corvala.dll ]; then
+        exports=$("$objdump" -p "$file" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' |
+                  awk '/\[ *[0-9]+\]/ {print $3}' | sort | tr '\n' ' ')
+        if [ "$exports" != "BugReport Forum HelpFile RequestAFeature " ]; then
+            echo "FAIL $name exports ${exports:-nothing}instead of BugReport Forum HelpFile RequestAFeature"
+            failed=$((failed + 1))
+            continue
+        fi
+    fi
     if [ -n "$foreign" ]; then
         echo "FAIL $name imports$foreign"
         failed=$((failed + 1))

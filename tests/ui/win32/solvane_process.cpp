@@ -18,6 +18,14 @@ std::string FreshFolder() {
     return folder;
 }
 
+// Files the program loads from its own folder, copied along when they lie beside the original.
+constexpr const char* kCompanionFiles[] = {"Corvala.dll", "Solvane-Help.txt"};
+
+std::string FolderOfFile(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
 struct FoundWindow {
     DWORD process = 0;
     HWND window = nullptr;
@@ -41,6 +49,10 @@ SolvaneProcess::SolvaneProcess(const std::string& exe, const std::string& settin
                       std::to_string(GetLastError());
         return;
     }
+    for (const char* companion : kCompanionFiles) {
+        const std::string source = FolderOfFile(exe) + "\\" + companion;
+        CopyFileA(source.c_str(), (folder_ + "\\" + companion).c_str(), FALSE);
+    }
     if (!settingsText.empty()) {
         std::ofstream(folder_ + "\\Tellaro.ini", std::ios::binary) << settingsText;
     }
@@ -63,6 +75,9 @@ SolvaneProcess::~SolvaneProcess() {
     }
     DeleteFileA((folder_ + "\\Tellaro.ini").c_str());
     DeleteFileA(exePath_.c_str());
+    for (const char* companion : kCompanionFiles) {
+        DeleteFileA((folder_ + "\\" + companion).c_str());
+    }
     RemoveDirectoryA(folder_.c_str());
 }
 
