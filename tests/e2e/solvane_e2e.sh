@@ -41,10 +41,13 @@ finish() {
 }
 
 session_programs "$preset" || { failed=1; echo "FAIL the programs are built"; finish; }
-# Solvane.exe runs from a copy of its folder, so that its settings file is this test's alone.
+# Solvane.exe runs from a folder of its own with what ships beside it, so that its settings file
+# is this test's alone and no picture or glyph file left in the build folder changes what it sees.
 mkdir -p "$out/solvane"
-find "$(dirname "$SOLVANE_EXE")" -maxdepth 1 -type f \( -name '*.exe' -o -name '*.dll' -o -name '*.wav' \
-    -o -name '*.txt' \) -exec cp {} "$out/solvane/" \;
+for file in "$SOLVANE_EXE" "$(dirname "$SOLVANE_EXE")/Corvala.dll" "$ROOT/res/sounds/Tellaro.wav" \
+    "$ROOT/docs/Solvane-Help.txt"; do
+    [ -f "$file" ] && cp "$file" "$out/solvane/"
+done
 SOLVANE_EXE="$out/solvane/$(basename "$SOLVANE_EXE")"
 write_session_ini 1
 seed=17
