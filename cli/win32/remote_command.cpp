@@ -68,9 +68,10 @@ int Stats() {
     const std::optional<platform::win32::ProcessFigures> figures =
         platform::win32::FiguresOfWindowProcess(window);
     if (!figures) return Fail("Solvane's process cannot be opened");
-    std::printf("cpu_ms=%llu private_kib=%llu gdi=%u user=%u handles=%u\n",
+    std::printf("cpu_ms=%llu private_kib=%llu working_set_kib=%llu gdi=%u user=%u handles=%u\n",
                 static_cast<unsigned long long>(figures->cpuMs),
                 static_cast<unsigned long long>(figures->privateKiB),
+                static_cast<unsigned long long>(figures->workingSetKiB),
                 static_cast<unsigned>(figures->gdiObjects),
                 static_cast<unsigned>(figures->userObjects),
                 static_cast<unsigned>(figures->handles));

@@ -52,7 +52,10 @@ std::optional<ProcessFigures> FiguresOfWindowProcess(WindowHandle window) {
     memory.cb = sizeof(memory);
     if (GetProcessMemoryInfo(process.Get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
                              sizeof(memory)) != FALSE) {
-        figures.privateKiB = memory.PrivateUsage / 1024U;
+        const SIZE_T committed =
+            memory.PrivateUsage != 0 ? memory.PrivateUsage : memory.PagefileUsage;
+        figures.privateKiB = committed / 1024U;
+        figures.workingSetKiB = memory.WorkingSetSize / 1024U;
     }
     figures.gdiObjects = GetGuiResources(process.Get(), GR_GDIOBJECTS);
     figures.userObjects = GetGuiResources(process.Get(), GR_USEROBJECTS);

@@ -13,8 +13,11 @@ namespace solvane::platform::win32 {
 struct ProcessFigures {
     // Processor time spent so far, user and kernel, in milliseconds.
     uint64_t cpuMs = 0;
-    // Memory committed for this process alone, in KiB.
+    // Memory committed for this process alone, in KiB (where the system reports it, else the
+    // page-file usage, which counts the same commitments).
     uint64_t privateKiB = 0;
+    // Physical memory in use, in KiB.
+    uint64_t workingSetKiB = 0;
     uint32_t gdiObjects = 0;
     uint32_t userObjects = 0;
     uint32_t handles = 0;
