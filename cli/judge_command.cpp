@@ -54,6 +54,9 @@ int RunJudge(const Args& args) {
     for (const std::string& problem : verdict.problems)
         std::printf("problem: %s\n", problem.c_str());
     std::printf("judged: %s\n", VerdictSummary(verdict).c_str());
+    if (const std::string reaction = ReactionSummary(verdict); !reaction.empty()) {
+        std::printf("%s\n", reaction.c_str());
+    }
     return verdict.Clean() ? 0 : 1;
 }
 

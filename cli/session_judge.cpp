@@ -1,5 +1,7 @@
 #include "cli/session_judge.h"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "cli/practice_truth.h"
@@ -17,6 +19,14 @@ namespace {
 std::string Event(const std::string& line) {
     const size_t space = line.find(' ');
     return space == std::string::npos ? std::string() : line.substr(space + 1);
+}
+
+// The tick that starts a log line; nothing when it is not a number.
+std::optional<uint32_t> Tick(const std::string& line) {
+    uint32_t tick = 0;
+    std::istringstream words(line);
+    if (!(words >> tick)) return std::nullopt;
+    return tick;
 }
 
 bool IsDialogSlot(int32_t slot) {
@@ -52,6 +62,7 @@ class Replay {
         std::string event;
         words >> event;
         if (event == "press" || event == "miss") return TakeClick(event, words, line);
+        if (event == "state" || event == "resize") pictureTick_ = Tick(line);
         if (event == "resize") {
             int32_t width = 0;
             int32_t height = 0;
@@ -80,6 +91,8 @@ class Replay {
         } else {
             ++verdict_.presses;
             if (IsDialogSlot(slot)) ++verdict_.dialogAnswers;
+            const std::optional<uint32_t> tick = Tick(line);
+            if (tick && pictureTick_) verdict_.reactionMs.push_back(*tick - *pictureTick_);
             JudgePress(slot, line);
         }
         session_.Press(point, 0);
@@ -114,6 +127,7 @@ class Replay {
     Engine engine_;
     std::vector<std::string> expected_;
     size_t next_ = 0;
+    std::optional<uint32_t> pictureTick_;
     practice::TableSession session_;
 };
 
@@ -143,6 +157,20 @@ std::string VerdictSummary(const SessionVerdict& v) {
     out.append(", dialogs ").append(std::to_string(v.dialogAnswers));
     out.append(", zoom resets ").append(std::to_string(v.zoomResets));
     out.append(", resizes ").append(std::to_string(v.resizes));
+    return out;
+}
+
+std::string ReactionSummary(const SessionVerdict& v) {
+    if (v.reactionMs.empty()) return {};
+    std::vector<uint32_t> sorted = v.reactionMs;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&sorted](size_t percent) {
+        return sorted[std::min(sorted.size() - 1, sorted.size() * percent / 100)];
+    };
+    std::string out = "reaction: median ";
+    out.append(std::to_string(at(50))).append(" ms, 90th percentile ");
+    out.append(std::to_string(at(90))).append(" ms over ");
+    out.append(std::to_string(sorted.size())).append(" presses");
     return out;
 }
 

@@ -25,6 +25,9 @@ struct SessionVerdict {
     std::vector<std::string> problems;
     // How many presses answered dialogs (OK, Yes, No, Play Again, Start Game).
     int32_t dialogAnswers = 0;
+    // For each press, the milliseconds since the picture it answered appeared (the last state
+    // or size change before it).
+    std::vector<uint32_t> reactionMs;
 
     bool Clean() const { return wrongPresses.empty() && problems.empty() && misses == 0; }
 };
@@ -36,5 +39,9 @@ SessionVerdict JudgeSession(const std::vector<std::string>& lines, uint64_t seed
 
 // One line: "presses P, misses M, wrong W, games G, dialogs D, zoom resets Z, resizes R".
 std::string VerdictSummary(const SessionVerdict& verdict);
+
+// One line on the reactions: "reaction: median M ms, 90th percentile N ms over K presses", or
+// empty when there were none.
+std::string ReactionSummary(const SessionVerdict& verdict);
 
 }  // namespace solvane::cli

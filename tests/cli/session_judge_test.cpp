@@ -59,6 +59,10 @@ TEST(SessionJudgeTest, AFaithfulPlayerIsJudgedClean) {
     EXPECT_GE(verdict.presses, 100);
     EXPECT_GE(verdict.gamesEnded, 5);
     EXPECT_GT(verdict.dialogAnswers, 0);
+    // The player pressed 300 ms after each new picture.
+    EXPECT_EQ(verdict.reactionMs, std::vector<uint32_t>(static_cast<size_t>(verdict.presses), 300));
+    EXPECT_EQ(ReactionSummary(verdict), "reaction: median 300 ms, 90th percentile 300 ms over " +
+                                            std::to_string(verdict.presses) + " presses");
 }
 
 TEST(SessionJudgeTest, WrongPressesStrayClicksAndTamperedLogsAreCaught) {
