@@ -17,8 +17,9 @@ namespace {
 
 // The detectors' tolerance: pictures this close are one look to the reader.
 constexpr int32_t kSameLookTolerance = 25;
-// A picture with fewer pixels than this share apart from its main colour shows no element.
-constexpr double kMinDetailShare = 0.08;
+// A picture with fewer pixels than this share apart from its main colour shows no element. A
+// short caption on a large template ("No" on 24 x 18) is about 5 percent.
+constexpr double kMinDetailShare = 0.02;
 
 std::filesystem::path TemplatePath(const std::filesystem::path& folder, int32_t id) {
     return folder / (std::to_string(id) + ".bmp");

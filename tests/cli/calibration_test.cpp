@@ -20,9 +20,11 @@
 #include "tools/practice-table/scene_renderer.h"
 #include "tools/practice-table/scene_text.h"
 #include "vision/active_glyph_table.h"
+#include "vision/bmp_file.h"
 #include "vision/glyph_art.h"
 #include "vision/glyph_match.h"
 #include "vision/glyph_table.h"
+#include "vision/template_search.h"
 #include "vision/vision_state.h"
 
 namespace solvane::testing {
@@ -37,7 +39,7 @@ constexpr uint64_t kNewSceneCount = 200;
 
 const fs::path kBuiltInTemplates = SOLVANE_SOURCE_DIR "/res/bitmaps";
 
-Scene ShotScene(int32_t number) {
+Scene ShotScene(int32_t number, practice::Skin skin = practice::Skin::Dusk) {
     const fs::path path = fs::path(SOLVANE_SOURCE_DIR "/tests/cli/dusk") /
                           ("shot" + std::to_string(number) + ".scene");
     std::ifstream in(path);
@@ -46,13 +48,18 @@ Scene ShotScene(int32_t number) {
     Scene scene;
     std::string error;
     EXPECT_TRUE(practice::ParseScene(text.str(), scene, error)) << path << ": " << error;
+    scene.skin = skin;
+    return scene;
+}
+
+Scene SkinnedScene(uint64_t seed, practice::Skin skin) {
+    Scene scene = practice::RandomScene(seed);
+    scene.skin = skin;
     return scene;
 }
 
 Scene DuskScene(uint64_t seed) {
-    Scene scene = practice::RandomScene(seed);
-    scene.skin = practice::Skin::Dusk;
-    return scene;
+    return SkinnedScene(seed, practice::Skin::Dusk);
 }
 
 std::string CardsText(const CardList& cards) {
@@ -86,50 +93,62 @@ bool ReadsAsTruth(const Scene& scene, const PictureReading& reading, std::string
            CardsText(reading.cards) == CardsText(truth.cards);
 }
 
+// Calibrates from the four shots in the skin, each at its true anchor: templates into
+// folder/templates, glyphs into folder/glyphs.txt. Answers the number of problems reported.
+size_t CalibrateFromShots(practice::Skin skin, const fs::path& folder) {
+    fs::remove_all(folder);
+    fs::create_directories(folder / "templates");
+    size_t problems = 0;
+    for (int32_t number = 1; number <= kShotCount; ++number) {
+        const Scene scene = ShotScene(number, skin);
+        const Image shot = practice::RenderScene(scene);
+        const cli::TemplateCalibration cut =
+            cli::CalibrateTemplates(shot, practice::TableAnchor(scene), AnchorKind::TableAnchor,
+                                    practice::ShownState(scene), folder / "templates");
+        problems += cut.problems.size();
+        PictureReader reader(shot, {}, nullptr);
+        SnapshotBitmap = shot;
+        TextRecog recog;
+        recog.Init(reader.Window(), 0, 0, GLYPHSET_RANK);
+        std::vector<std::string> glyphProblems;
+        const auto glyphs =
+            cli::CutCardGlyphs(recog, practice::TableAnchor(scene), LabelsOf(scene), glyphProblems);
+        cli::AddGlyphsToFile(folder / "glyphs.txt", glyphs, glyphProblems);
+        problems += glyphProblems.size();
+    }
+    return problems;
+}
+
+// How many of the new scenes in the skin read as the truth with these templates and glyphs.
+int32_t TruthfulReads(platform::Resources& resources, uint64_t count, practice::Skin skin,
+                      std::string& firstMiss) {
+    int32_t truthful = 0;
+    for (uint64_t seed = kFirstNewScene; seed < kFirstNewScene + count; ++seed) {
+        const Scene scene = SkinnedScene(seed, skin);
+        PictureReader reader(practice::RenderScene(scene), {}, &resources);
+        std::string why;
+        if (ReadsAsTruth(scene, reader.Read(), why)) {
+            ++truthful;
+        } else if (firstMiss.empty()) {
+            firstMiss =
+                "seed " + std::to_string(seed) + ": " + why + "\n" + practice::FormatScene(scene);
+        }
+    }
+    return truthful;
+}
+
 class DuskCalibrationTest : public ::testing::Test {
   protected:
-    // Calibrates once for the suite: every shot's templates at the true anchor, then its glyphs.
     static void SetUpTestSuite() {
         folder_ = fs::temp_directory_path() / ("solvane-dusk-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_ / "templates");
-        for (int32_t number = 1; number <= kShotCount; ++number) {
-            const Scene scene = ShotScene(number);
-            const Image shot = practice::RenderScene(scene);
-            const cli::TemplateCalibration cut =
-                cli::CalibrateTemplates(shot, practice::TableAnchor(scene), AnchorKind::TableAnchor,
-                                        practice::ShownState(scene), folder_ / "templates");
-            problems_ += cut.problems.size();
-            PictureReader reader(shot, {}, nullptr);
-            SnapshotBitmap = shot;
-            TextRecog recog;
-            recog.Init(reader.Window(), 0, 0, GLYPHSET_RANK);
-            std::vector<std::string> glyphProblems;
-            const auto glyphs = cli::CutCardGlyphs(recog, practice::TableAnchor(scene),
-                                                   LabelsOf(scene), glyphProblems);
-            cli::AddGlyphsToFile(folder_ / "glyphs.txt", glyphs, glyphProblems);
-            problems_ += glyphProblems.size();
-        }
+        problems_ = CalibrateFromShots(practice::Skin::Dusk, folder_);
     }
     static void TearDownTestSuite() { fs::remove_all(folder_); }
     void TearDown() override { UseBuiltInGlyphTable(); }
 
-    // How many of the new dusk scenes read as the truth with these templates and glyphs.
     static int32_t TruthfulReads(platform::Resources& resources, uint64_t count,
                                  std::string& firstMiss) {
-        int32_t truthful = 0;
-        for (uint64_t seed = kFirstNewScene; seed < kFirstNewScene + count; ++seed) {
-            const Scene scene = DuskScene(seed);
-            PictureReader reader(practice::RenderScene(scene), {}, &resources);
-            std::string why;
-            if (ReadsAsTruth(scene, reader.Read(), why)) {
-                ++truthful;
-            } else if (firstMiss.empty()) {
-                firstMiss = "seed " + std::to_string(seed) + ": " + why + "\n" +
-                            practice::FormatScene(scene);
-            }
-        }
-        return truthful;
+        return testing::TruthfulReads(resources, count, practice::Skin::Dusk, firstMiss);
     }
 
     static inline fs::path folder_;
@@ -199,6 +218,36 @@ TEST_F(DuskCalibrationTest, AnElementTheShotDoesNotShowIsRefusedAsAPlainPlace) {
     ASSERT_EQ(result.problems.size(), 1u);
     EXPECT_NE(result.problems[0].find("plain"), std::string::npos) << result.problems[0];
     EXPECT_FALSE(fs::exists(folder_ / "empty" / "166.bmp"));
+}
+
+TEST(ClassicCalibration, CutsTheBuiltInPicturesAndGlyphsThatReadClassicScenes) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("solvane-classic-" + std::to_string(::getpid()));
+    EXPECT_EQ(CalibrateFromShots(practice::Skin::Classic, folder), 0u);
+    // Every picture cut is a built-in picture, or for the yellow bar, whose three ids differ in
+    // size, a part of one or one with a row more: the looks fill the ids in the order the shots
+    // show them.
+    for (const auto& entry : fs::directory_iterator(folder / "templates")) {
+        const BmpReadResult cut = ReadBmpFile(entry.path());
+        ASSERT_TRUE(cut.Ok()) << entry.path();
+        bool builtIn = false;
+        for (const auto& file : fs::directory_iterator(kBuiltInTemplates)) {
+            const BmpReadResult picture = ReadBmpFile(file.path());
+            Point at;
+            builtIn = builtIn || (picture.Ok() && (FindBitmapExact(picture.image, cut.image, at) ||
+                                                   FindBitmapExact(cut.image, picture.image, at)));
+        }
+        EXPECT_TRUE(builtIn) << entry.path();
+    }
+    platform::DirectoryResources builtInPictures(kBuiltInTemplates);
+    FolderOverResources calibrated(folder / "templates", &builtInPictures);
+    GlyphFileTable glyphs = LoadGlyphFile(folder / "glyphs.txt");
+    ASSERT_TRUE(glyphs.error.empty()) << glyphs.error;
+    UseGlyphTable(std::move(glyphs.words));
+    std::string firstMiss;
+    EXPECT_EQ(TruthfulReads(calibrated, 100, practice::Skin::Classic, firstMiss), 100) << firstMiss;
+    UseBuiltInGlyphTable();
+    fs::remove_all(folder);
 }
 
 TEST(CalibrationArguments, ElementNamesCardsAndStatesAreCheckedAsTheyAreRead) {
