@@ -71,6 +71,16 @@ std::string WindowsVersion() {
     return text;
 }
 
+// InternalGetWindowText reads the title the system keeps, without sending a message that a hung
+// browser would never answer.
+std::string StoredTitle(HWND window) {
+    if (window == nullptr) return {};
+    std::wstring title(kMaxTitleChars + 1, L'\0');
+    const int length = InternalGetWindowText(window, title.data(), kMaxTitleChars + 1);
+    title.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return Utf8(title);
+}
+
 GameWindowFacts GameWindow(HWND window) {
     GameWindowFacts facts;
     if (!IsWindow(window)) {
@@ -80,21 +90,13 @@ GameWindowFacts GameWindow(HWND window) {
     wchar_t className[256] = {};
     GetClassNameW(window, className, 256);
     facts.className = Utf8(className);
-    facts.title = WindowText(window, kMaxTitleChars);
+    facts.title = StoredTitle(window);
     RECT client{};
     if (GetClientRect(window, &client)) {
         facts.clientWidth = client.right - client.left;
         facts.clientHeight = client.bottom - client.top;
     }
     return facts;
-}
-
-std::string MainWindowTitle(HWND mainWindow) {
-    if (mainWindow == nullptr) return {};
-    std::wstring title(kMaxTitleChars + 1, L'\0');
-    const int length = InternalGetWindowText(mainWindow, title.data(), kMaxTitleChars + 1);
-    title.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-    return Utf8(title);
 }
 
 // The program answers with a global atom that holds the state; the asker deletes it.
@@ -142,7 +144,7 @@ BugReportFacts GatherReportFacts(const char* openedFrom, HWND gameWindow) {
     if (openedFrom != nullptr) facts.openedFrom = std::string(openedFrom, strnlen(openedFrom, 256));
     facts.programVersion = ProgramVersion();
     const HWND mainWindow = FindProgramMainWindow();
-    facts.mainWindowTitle = MainWindowTitle(mainWindow);
+    facts.mainWindowTitle = StoredTitle(mainWindow);
     facts.windowsVersion = WindowsVersion();
     facts.screenWidth = GetSystemMetrics(SM_CXSCREEN);
     facts.screenHeight = GetSystemMetrics(SM_CYSCREEN);
