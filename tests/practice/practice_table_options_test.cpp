@@ -20,18 +20,20 @@ TEST(PracticeTableOptionsTest, NoArgumentsLeaveTheDefaults) {
     EXPECT_EQ(options.logFile, "");
     EXPECT_EQ(options.sceneFile, "");
     EXPECT_EQ(options.position, (Point{40, 30}));
+    EXPECT_FALSE(options.skin.has_value());
 }
 
 TEST(PracticeTableOptionsTest, EveryOptionIsReadAndTheLastOfARepeatCounts) {
     PracticeTableOptions options;
     EXPECT_EQ(Parse({"--seed", "3", "--log", "C:\\runs\\table log.txt", "--scene", "start.scene",
-                     "--pos", "-1280", "0", "--seed", "18446744073709551615"},
+                     "--pos", "-1280", "0", "--skin", "dusk", "--seed", "18446744073709551615"},
                     options),
               "");
     EXPECT_EQ(options.seed, 18446744073709551615ull);
     EXPECT_EQ(options.logFile, "C:\\runs\\table log.txt");
     EXPECT_EQ(options.sceneFile, "start.scene");
     EXPECT_EQ(options.position, (Point{-1280, 0}));
+    EXPECT_EQ(options.skin, Skin::Dusk);
 }
 
 TEST(PracticeTableOptionsTest, MalformedLinesAreRefusedWithTheOptionNamed) {
@@ -52,6 +54,8 @@ TEST(PracticeTableOptionsTest, MalformedLinesAreRefusedWithTheOptionNamed) {
         {{"--pos", "1", "y"}, "--pos"},
         {{"--pos", "2147483648", "0"}, "--pos"},
         {{"--size", "800", "600"}, "--size"},
+        {{"--skin"}, "--skin"},
+        {{"--skin", "night"}, "--skin"},
         {{"-seed", "1"}, "-seed"},
         {{"--seed", "1", "extra"}, "extra"},
     };

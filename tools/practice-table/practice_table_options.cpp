@@ -75,6 +75,10 @@ std::string ParsePracticeTableOptions(std::span<const std::string_view> args,
             error = ReadFileName(reader, arg, options.sceneFile);
         } else if (arg == "--pos") {
             error = ReadPosition(reader, options);
+        } else if (arg == "--skin") {
+            const auto word = reader.Value();
+            options.skin = word ? SkinNamed(*word) : std::nullopt;
+            if (!options.skin) error = "--skin needs classic or dusk";
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option '" + std::string(arg) + "'";
         } else {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "tools/practice-table/scene.h"
 
 namespace solvane::practice {
 
@@ -20,10 +21,13 @@ struct PracticeTableOptions {
     std::string sceneFile;
     // The window's top-left corner on the screen.
     Point position{40, 30};
+    // The look of the game; none keeps the start scene's, or classic.
+    std::optional<Skin> skin;
 };
 
 inline constexpr std::string_view kPracticeTableUsage =
-    "usage: PracticeTable.exe [--seed N] [--log FILE] [--scene FILE] [--pos X Y]";
+    "usage: PracticeTable.exe [--seed N] [--log FILE] [--scene FILE] [--pos X Y] "
+    "[--skin classic|dusk]";
 
 // Reads the arguments that follow the program's name into options (a repeated option: the last
 // one counts). Returns one line saying what is wrong (an unknown option, a missing or malformed

@@ -8,7 +8,7 @@
 namespace solvane::practice {
 
 TableSession::TableSession(uint64_t seed, std::optional<Scene> startScene, LineSink sink,
-                           uint32_t tick)
+                           uint32_t tick, Skin skin)
     : seed_(seed), startScene_(std::move(startScene)), sink_(std::move(sink)) {
     if (startScene_) {
         // The game dealt from this frame must be drawable, so the window starts large enough.
@@ -16,7 +16,9 @@ TableSession::TableSession(uint64_t seed, std::optional<Scene> startScene, LineS
         startScene_->windowWidth = size.width;
         startScene_->windowHeight = size.height;
     } else {
-        game_.emplace(seed_);
+        Scene frame;
+        frame.skin = skin;
+        game_.emplace(seed_, frame);
     }
     sink_(StateLine(tick, Shown()));
 }

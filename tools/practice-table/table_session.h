@@ -24,8 +24,10 @@ class TableSession {
     using LineSink = std::function<void(const std::string& line)>;
 
     // Deals from seed, or shows startScene, which must pass ValidateScene; its window grows to a
-    // size the game's table fits in (see FitWindowSize). Logs the first state.
-    TableSession(uint64_t seed, std::optional<Scene> startScene, LineSink sink, uint32_t tick);
+    // size the game's table fits in (see FitWindowSize). Logs the first state. A dealt game is
+    // drawn in the skin.
+    TableSession(uint64_t seed, std::optional<Scene> startScene, LineSink sink, uint32_t tick,
+                 Skin skin = Skin::Classic);
 
     // The screen to draw.
     const Scene& Shown() const;

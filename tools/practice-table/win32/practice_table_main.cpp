@@ -81,6 +81,7 @@ int Run(HINSTANCE instance) {
         if (std::string error = LoadScene(options.sceneFile, scene); !error.empty()) {
             return FailStart(error);
         }
+        if (options.skin) scene.skin = *options.skin;
         startScene = scene;
     }
     FilePtr log;
@@ -97,7 +98,8 @@ int Run(HINSTANCE instance) {
     };
     // Without a seed every start deals a different game.
     const uint64_t seed = options.seed.value_or(GetTickCount());
-    TableSession session(seed, startScene, writeLine, GetTickCount());
+    TableSession session(seed, startScene, writeLine, GetTickCount(),
+                         options.skin.value_or(Skin::Classic));
     TableWindow window(session);
     if (!window.Create(instance, options.position, kTitle)) {
         return FailStart("cannot create the window (error " + std::to_string(GetLastError()) + ")");
