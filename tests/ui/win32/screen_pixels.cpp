@@ -1,8 +1,10 @@
 #include "screen_pixels.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/win32/gdi_handles.h"
+#include "vision/bmp_file.h"
 
 namespace solvane::testing_win32 {
 
@@ -48,6 +50,12 @@ Image CaptureScreen(const RECT& rect) {
         BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), rect.left, rect.top, SRCCOPY);
     }
     return ImageOfBitmap(bitmap.Get());
+}
+
+bool SaveScreenshotIfAsked(const RECT& rect, const std::string& name) {
+    const char* folder = std::getenv("SOLVANE_SCREENSHOT_DIR");
+    if (folder == nullptr || *folder == '\0') return true;
+    return WriteBmpFile(CaptureScreen(rect), std::filesystem::path(folder) / (name + ".bmp")).Ok();
 }
 
 }  // namespace solvane::testing_win32

@@ -12,17 +12,27 @@
 #include <functional>
 #include <string>
 
+#include "screen_pixels.h"
 #include "solvane_process.h"
+#include "tests/table/win32/practice_table_process.h"
 
 namespace solvane {
 namespace {
 
+using testing_win32::LabelText;
+using testing_win32::PracticeTableProcess;
 using testing_win32::SolvaneProcess;
+using testing_win32::WaitForLabel;
+using testing_win32::WaitUntil;
 
 constexpr DWORD kStartLimitMs = 120000;
 constexpr DWORD kReactLimitMs = 30000;
 
+constexpr DWORD kFindGameLimitMs = 180000;
+
 constexpr WPARAM kAboutCommand = 32774;
+constexpr WPARAM kInstructionsCommand = 32781;
+constexpr WPARAM kBugReportCommand = 32777;
 constexpr WPARAM kRestoreCommand = 32789;
 constexpr WPARAM kExitCommand = 57665;
 constexpr WPARAM kDoNothingCommands[] = {32786, 32787, 1011};
@@ -30,18 +40,17 @@ constexpr UINT kTrayMessage = WM_USER + 25;
 constexpr int kLegalNoticeId = 1000;
 constexpr int kTrademarkNoticeId = 999;
 
-bool WaitUntil(const std::function<bool()>& done, DWORD limitMs) {
-    for (DWORD waited = 0; waited < limitMs; waited += 100) {
-        if (done()) return true;
-        Sleep(100);
-    }
-    return done();
-}
-
 std::string TextOf(HWND window) {
     char text[512] = {};
     GetWindowTextA(window, text, sizeof(text));
     return text;
+}
+
+// With SOLVANE_SCREENSHOT_DIR set, the window's picture for the documentation.
+bool SaveWindowPicture(HWND window, const std::string& name) {
+    RECT area{};
+    GetWindowRect(window, &area);
+    return testing_win32::SaveScreenshotIfAsked(area, name);
 }
 
 HWND FindAboutBox() {
@@ -81,6 +90,7 @@ TEST(SolvaneMenus, AboutBoxOpensWithItsNoticesAndClosesAndExitEndsTheProgram) {
                    !TextOf(GetDlgItem(about, kTrademarkNoticeId)).empty();
         },
         kReactLimitMs));
+    EXPECT_TRUE(SaveWindowPicture(about, "about-box"));
     PostMessageW(about, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntil([] { return FindAboutBox() == nullptr; }, kReactLimitMs));
 
@@ -131,6 +141,60 @@ TEST(SolvaneMenus, WithoutMinimizeToTrayMinimiseIsOrdinary) {
     Sleep(1000);
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_FALSE(TrayIconExists(window));
+}
+
+HWND FindReportWindow() {
+    return FindWindowA("libBRDlg", "Send Bug Report");
+}
+
+TEST(SolvaneSupport, TheReportWindowPausesTheMonitorAndTheInstructionsOpen) {
+    SolvaneProcess program(SOLVANE_EXE, "");
+    const HWND window = program.WaitForMainWindow(kStartLimitMs);
+    ASSERT_NE(window, nullptr) << program.Failure();
+    ASSERT_TRUE(WaitForLabel(window, 0, "Game Not Found", kStartLimitMs));
+
+    Command(window, kBugReportCommand);
+    ASSERT_TRUE(WaitUntil([] { return FindReportWindow() != nullptr; }, kReactLimitMs));
+    Sleep(1000);
+    EXPECT_TRUE(SaveWindowPicture(FindReportWindow(), "bug-report"));
+    // With the report open a game that appears is not looked at.
+    PracticeTableProcess table(SOLVANE_PRACTICE_TABLE_EXE, "--seed 3 --pos 300 30");
+    ASSERT_NE(table.WaitForWindow(kStartLimitMs), platform::WindowHandle::None);
+    Sleep(20000);
+    EXPECT_EQ(LabelText(window, 0), "Game Not Found");
+    PostMessageW(FindReportWindow(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([] { return FindReportWindow() == nullptr; }, kReactLimitMs));
+    EXPECT_TRUE(WaitForLabel(window, 0, "Monitoring game...", kFindGameLimitMs))
+        << "label 0 reads \"" << LabelText(window, 0) << "\"";
+
+    Command(window, kInstructionsCommand);
+    EXPECT_TRUE(WaitUntil([] { return FindWindowA(nullptr, "Solvane Instructions") != nullptr; },
+                          kReactLimitMs));
+}
+
+TEST(SolvaneSupport, WithoutTheSupportLibraryItsCommandsSaySoAndTheProgramGoesOn) {
+    SolvaneProcess program(SOLVANE_EXE, "", SolvaneProcess::Companions::kLeftOut);
+    const HWND window = program.WaitForMainWindow(kStartLimitMs);
+    ASSERT_NE(window, nullptr) << program.Failure();
+    Command(window, kInstructionsCommand);
+    HWND message = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&message, window] {
+            message = FindWindowA("#32770", "Solvane");
+            return message != nullptr && GetWindow(message, GW_OWNER) == window;
+        },
+        kReactLimitMs));
+    // The box's text names the missing library.
+    std::string text;
+    for (HWND child = GetWindow(message, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        text += TextOf(child);
+    }
+    EXPECT_NE(text.find("Corvala.dll"), std::string::npos) << text;
+    PostMessageW(message, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([message] { return IsWindow(message) == FALSE; }, kReactLimitMs));
+    EXPECT_TRUE(program.Running());
+    EXPECT_EQ(FindReportWindow(), nullptr);
 }
 
 }  // namespace

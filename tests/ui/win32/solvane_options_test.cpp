@@ -21,14 +21,13 @@
 
 #include "screen_pixels.h"
 #include "solvane_process.h"
-#include "vision/bmp_file.h"
 #include "vision/image.h"
 
 namespace solvane {
 namespace {
 
-using testing_win32::CaptureScreen;
 using testing_win32::SolvaneProcess;
+using testing_win32::WaitUntil;
 
 // Emulated 32-bit Wine is slow; these are limits for a hung program, not speed checks.
 constexpr DWORD kStartLimitMs = 120000;
@@ -48,14 +47,6 @@ constexpr int kAlwaysOnTopId = 1043;
 constexpr int kSliderId = 1045;
 constexpr int kPlaySoundOnStartId = 1047;
 constexpr int kDefaultId = 1161;
-
-bool WaitUntil(const std::function<bool()>& done, DWORD limitMs) {
-    for (DWORD waited = 0; waited < limitMs; waited += 100) {
-        if (done()) return true;
-        Sleep(100);
-    }
-    return done();
-}
 
 std::string Narrow(const wchar_t* text) {
     char narrow[512] = {};
@@ -221,13 +212,9 @@ class SolvaneProgramOptions : public ::testing::Test {
     }
 
     static void SaveScreenshot(HWND window, const std::string& name) {
-        const char* folder = std::getenv("SOLVANE_SCREENSHOT_DIR");
-        if (folder == nullptr || *folder == '\0') return;
         RECT area{};
         GetWindowRect(window, &area);
-        EXPECT_TRUE(
-            WriteBmpFile(CaptureScreen(area), std::filesystem::path(folder) / (name + ".bmp"))
-                .Ok());
+        EXPECT_TRUE(testing_win32::SaveScreenshotIfAsked(area, name));
     }
 
     std::unique_ptr<SolvaneProcess> program_;

@@ -42,7 +42,8 @@ BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM target) noexcept {
 
 }  // namespace
 
-SolvaneProcess::SolvaneProcess(const std::string& exe, const std::string& settingsText)
+SolvaneProcess::SolvaneProcess(const std::string& exe, const std::string& settingsText,
+                               Companions companions)
     : folder_(FreshFolder()), exePath_(folder_ + "\\Solvane.exe") {
     if (!CopyFileA(exe.c_str(), exePath_.c_str(), FALSE)) {
         startError_ = "copying " + exe + " to " + exePath_ + " failed, error " +
@@ -50,6 +51,7 @@ SolvaneProcess::SolvaneProcess(const std::string& exe, const std::string& settin
         return;
     }
     for (const char* companion : kCompanionFiles) {
+        if (companions == Companions::kLeftOut) break;
         const std::string source = FolderOfFile(exe) + "\\" + companion;
         CopyFileA(source.c_str(), (folder_ + "\\" + companion).c_str(), FALSE);
     }
@@ -131,6 +133,14 @@ bool WaitForLabel(HWND mainWindow, int index, const std::string& text, DWORD tim
         Sleep(100);
     }
     return true;
+}
+
+bool WaitUntil(const std::function<bool()>& done, DWORD limitMs) {
+    for (DWORD waited = 0; waited < limitMs; waited += 100) {
+        if (done()) return true;
+        Sleep(100);
+    }
+    return done();
 }
 
 }  // namespace solvane::testing_win32

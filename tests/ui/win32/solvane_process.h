@@ -5,6 +5,7 @@
 
 #include "platform/win32/windows_api.h"
 
+#include <functional>
 #include <string>
 
 namespace solvane::testing_win32 {
@@ -13,7 +14,10 @@ class SolvaneProcess {
   public:
     // Copies the program into a fresh temporary folder, writes settingsText there as its
     // settings file (none when empty) and starts it. Running() tells whether it worked.
-    SolvaneProcess(const std::string& exe, const std::string& settingsText);
+    // The support library and the instructions beside the program go along, unless left out.
+    enum class Companions { kAlong, kLeftOut };
+    SolvaneProcess(const std::string& exe, const std::string& settingsText,
+                   Companions companions = Companions::kAlong);
     ~SolvaneProcess();
     SolvaneProcess(const SolvaneProcess&) = delete;
     SolvaneProcess& operator=(const SolvaneProcess&) = delete;
@@ -34,6 +38,9 @@ class SolvaneProcess {
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
 };
+
+// Asks done() every 100 ms until it holds or limitMs have passed; its last answer.
+bool WaitUntil(const std::function<bool()>& done, DWORD limitMs);
 
 // The text of a label of the skinned main window, asked through its registered message.
 std::string LabelText(HWND mainWindow, int index);

@@ -154,16 +154,13 @@ class SolvaneProgramTest : public ::testing::Test {
     // Keeps a picture of the main window (or of the whole screen) for the documentation when
     // asked to.
     void SaveScreenshot(const std::string& name, bool wholeScreen = false) const {
-        const char* folder = std::getenv("SOLVANE_SCREENSHOT_DIR");
-        if (folder == nullptr || *folder == '\0') return;
         RECT area{};
         if (wholeScreen) {
             area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
         } else {
             GetWindowRect(mainWindow_, &area);
         }
-        const Image shot = CaptureScreen(area);
-        EXPECT_TRUE(WriteBmpFile(shot, std::filesystem::path(folder) / (name + ".bmp")).Ok());
+        EXPECT_TRUE(testing_win32::SaveScreenshotIfAsked(area, name));
     }
 
     static inline std::unique_ptr<PracticeTableProcess> table_;
