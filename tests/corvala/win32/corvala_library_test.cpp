@@ -193,6 +193,33 @@ TEST_F(CorvalaLibrary, BugReportCutsAnOverlongTitle) {
     EXPECT_EQ(text.find(std::string(1000, 'T')), std::string::npos);
 }
 
+std::string ProgramFolder() {
+    char path[MAX_PATH + 1] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, length);
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+TEST_F(CorvalaLibrary, BugReportCarriesTheSettingsAndTheLastFiftyLinesOfTheDebugLog) {
+    const std::string settings = ProgramFolder() + "Tellaro.ini";
+    const std::string log = ProgramFolder() + "DebugLog.txt";
+    std::ofstream(settings, std::ios::binary) << "[SPEED]\r\nPlaySpeed:=3\r\n";
+    {
+        std::ofstream lines(log, std::ios::binary);
+        for (int i = 1; i <= 60; ++i) lines << "line " << i << "\r\n";
+    }
+    OpenReport(nullptr);
+    const std::string text = ReportText();
+    DeleteFileA(settings.c_str());
+    DeleteFileA(log.c_str());
+    EXPECT_NE(text.find("Settings (Tellaro.ini):\r\n[SPEED]\r\nPlaySpeed:=3\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("DebugLog.txt):\r\nline 11\r\nline 12\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("line 60"), std::string::npos);
+    EXPECT_EQ(text.find("line 10\r\n"), std::string::npos);
+}
+
 TEST_F(CorvalaLibrary, SaveWritesTheUsersWordsAndTheReportToTheChosenFile) {
     OpenReport(nullptr);
     const HWND report = ReportWindow();
