@@ -33,7 +33,6 @@ constexpr DWORD kFindGameLimitMs = 180000;
 constexpr WPARAM kAboutCommand = 32774;
 constexpr WPARAM kInstructionsCommand = 32781;
 constexpr WPARAM kBugReportCommand = 32777;
-constexpr WPARAM kRestoreCommand = 32789;
 constexpr WPARAM kExitCommand = 57665;
 constexpr WPARAM kDoNothingCommands[] = {32786, 32787, 1011};
 constexpr UINT kTrayMessage = WM_USER + 25;
@@ -126,8 +125,17 @@ TEST(SolvaneMenus, MinimiseHidesToTheTrayAndBothWaysBackRestore) {
     Sleep(1000);
     EXPECT_FALSE(IsWindowVisible(window));
 
-    // The tray menu's Restore does the same.
-    Command(window, kRestoreCommand);
+    // A right click on the icon opens the tray menu; its first item, Restore, does the same.
+    PostMessageW(window, kTrayMessage, 1, WM_RBUTTONDOWN);
+    HWND menu = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&menu] {
+            menu = FindWindowA("#32768", nullptr);
+            return menu != nullptr && IsWindowVisible(menu);
+        },
+        kReactLimitMs));
+    PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_TRUE(WaitUntil([window] { return IsWindowVisible(window) != FALSE; }, kReactLimitMs));
     EXPECT_TRUE(WaitUntil([window] { return !TrayIconExists(window); }, kReactLimitMs));
 }
