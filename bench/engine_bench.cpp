@@ -29,23 +29,22 @@ std::vector<std::unique_ptr<Engine>> RandomEngines(int cardsPerHand) {
     std::vector<std::unique_ptr<Engine>> engines;
     for (int i = 0; i < kHandCount; ++i) {
         engines.push_back(std::make_unique<Engine>());
-        engines.back()->CurrentCards = RandomHand(rng, cardsPerHand);
+        engines.back()->SetCurrentCards(RandomHand(rng, cardsPerHand));
     }
     return engines;
 }
 
 // Values straight from CurrentCards to all seven result slots, as the engine sees a fresh read:
-// each hand's cards are copied into the one engine's list first.
+// each hand's cards are copied into the one engine's list first (its storage is reused).
 void BM_EvaluateSuited_Random7(benchmark::State& state) {
     std::mt19937 rng(3);
     std::vector<CardList> hands;
     for (int i = 0; i < kHandCount; ++i) hands.push_back(RandomHand(rng, 7));
     Engine e;
-    e.CurrentCards.resize(7);
     HandRecord record;
     size_t i = 0;
     for (auto _ : state) {
-        std::copy(hands[i].begin(), hands[i].end(), e.CurrentCards.begin());
+        e.SetCurrentCards(hands[i]);
         e.EvaluateSuited(record);
         benchmark::DoNotOptimize(record);
         i = (i + 1) & (kHandCount - 1);
@@ -88,16 +87,16 @@ BENCHMARK(BM_EvaluateHand_RandomFlop);
 
 void BM_StraightStanding_Straight(benchmark::State& state) {
     Engine e;
-    e.CurrentCards = {card('7', 'h'), card('8', 'd'), card('9', 'c'), card('t', 's'),
-                      card('j', 'h'), card('2', 'd'), card('3', 'c')};
+    e.SetCurrentCards({card('7', 'h'), card('8', 'd'), card('9', 'c'), card('t', 's'),
+                       card('j', 'h'), card('2', 'd'), card('3', 'c')});
     for (auto _ : state) benchmark::DoNotOptimize(e.StraightStanding());
 }
 BENCHMARK(BM_StraightStanding_Straight);
 
 void BM_HasStraightDraw_Flop(benchmark::State& state) {
     Engine e;
-    e.CurrentCards = {card('7', 'h'), card('8', 'd'), card('9', 'c'), card('2', 's'),
-                      card('k', 'h'), card(),         card()};
+    e.SetCurrentCards({card('7', 'h'), card('8', 'd'), card('9', 'c'), card('2', 's'),
+                       card('k', 'h'), card(), card()});
     for (auto _ : state) benchmark::DoNotOptimize(e.HasStraightDraw());
 }
 BENCHMARK(BM_HasStraightDraw_Flop);

@@ -17,7 +17,7 @@ bool SetCards(Engine& engine, const Args& tokens, std::string& error) {
         error = "expected 7 cards, got " + std::to_string(tokens.size());
         return false;
     }
-    engine.CurrentCards.resize(kCardsPerHand);
+    CardList cards(kCardsPerHand);
     for (size_t i = 0; i < kCardsPerHand; ++i) {
         const auto parsed = ParseCardToken(tokens[i]);
         if (!parsed) {
@@ -25,8 +25,9 @@ bool SetCards(Engine& engine, const Args& tokens, std::string& error) {
                     "' (rank 2-9 t j q k a or ., suit h c d s or .)";
             return false;
         }
-        engine.CurrentCards[i] = *parsed;
+        cards[i] = *parsed;
     }
+    engine.SetCurrentCards(cards);
     return true;
 }
 

@@ -57,16 +57,16 @@ int Engine::EngineWorker(Engine* /*engine*/) {
 Advice Engine::Advise(TableState state) {
     // While a worker runs, the request that started it keeps its cards and state.
     if (!EngineBusy.load(std::memory_order_acquire)) {
-        CurrentCards = TableCards;
-        CurrentTableState = state;
+        current_.cards = TableCards;
+        current_.state = state;
     }
     bool changed =
-        PreviousTableState != CurrentTableState || CardsDiffer(CurrentCards, PreviousCards);
+        previous_.state != current_.state || CardsDiffer(current_.cards, previous_.cards);
     if (OptionsChanged.exchange(false)) changed = true;
 
     for (int pos = kFirstDialogPosition; pos <= kLastDialogPosition; ++pos) {
         if (IsShown(state, pos)) {
-            PreviousTableState.clear();
+            previous_.state.clear();
             ResetClickPoint();
             return {pos};
         }
@@ -74,14 +74,13 @@ Advice Engine::Advise(TableState state) {
     if (TableCards.empty()) return {};
 
     if (!CardAt(0).IsEmpty() && !CardAt(1).IsEmpty()) {
-        if (IsPreFlop()) return DecidePreFlop(CurrentTableState);
-        if (IsFlop() || IsTurn()) return DecideFlopTurn(CurrentTableState);
-        return DecideRiver(CurrentTableState);
+        if (IsPreFlop()) return DecidePreFlop(current_.state);
+        if (IsFlop() || IsTurn()) return DecideFlopTurn(current_.state);
+        return DecideRiver(current_.state);
     }
 
     if (!EngineBusy.load(std::memory_order_acquire) && changed) {
-        PreviousTableState = CurrentTableState;
-        PreviousCards = CurrentCards;
+        previous_ = current_;
         ResetClickPoint();
         EngineBusy.store(true, std::memory_order_release);
         if (!currentLauncher(this)) EngineBusy.store(false, std::memory_order_release);

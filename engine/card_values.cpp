@@ -21,13 +21,13 @@ PlaceholderMask ReplaceZerosWithPlaceholders(ValueList& values) {
 
 const card& Engine::CardAt(int i) const {
     static const card kEmpty;
-    return static_cast<size_t>(i) < CurrentCards.size() ? CurrentCards[static_cast<size_t>(i)]
-                                                        : kEmpty;
+    const CardList& cards = current_.cards;
+    return static_cast<size_t>(i) < cards.size() ? cards[static_cast<size_t>(i)] : kEmpty;
 }
 
 PlaceholderMask Engine::SuitedValues(ValueList& out) const {
-    if (CurrentCards.size() >= out.size()) {
-        for (size_t i = 0; i < out.size(); ++i) out[i] = CardValue(CurrentCards[i]);
+    if (current_.cards.size() >= out.size()) {
+        for (size_t i = 0; i < out.size(); ++i) out[i] = CardValue(current_.cards[i]);
     } else {
         for (int i = 0; i < 7; ++i) out[static_cast<size_t>(i)] = CardValue(CardAt(i));
     }

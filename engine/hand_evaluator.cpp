@@ -154,12 +154,12 @@ uint32_t RankBitOfValue(int32_t value) {
 }
 
 void Engine::EvaluateHand(HandRecord& record, int32_t hole0, int32_t hole1,
-                          PlaceholderMask placeholders) const {
+                          PlaceholderMask placeholders) {
     EvaluateCards(record, record.data() + hand_slot::kFirstCard, hole0, hole1, placeholders);
 }
 
 void Engine::EvaluateValues(HandRecord& record, const ValueList& values, int32_t hole0,
-                            int32_t hole1, PlaceholderMask placeholders) const {
+                            int32_t hole1, PlaceholderMask placeholders) {
     std::copy(values.begin(), values.end(), record.begin() + hand_slot::kFirstCard);
     EvaluateCards(record, values.data(), hole0, hole1, placeholders);
 }

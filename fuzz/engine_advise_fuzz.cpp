@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::invalid_argument&) {
     }
     HandRecord record;
-    engine.CurrentCards = TableCards;
+    engine.SetCurrentCards(TableCards);
     engine.EvaluateSuited(record);
     engine.EvaluateRanks(record);
     (void)engine.StraightStanding();

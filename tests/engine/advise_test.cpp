@@ -47,9 +47,7 @@ class AdviseTest : public ::testing::Test {
 
 TEST_F(AdviseTest, DialogButtonsComeFirstInPositionOrder) {
     TableCards = Cards("ah ad kc 9s 2d");
-    engine.PreviousTableState = "something";
     EXPECT_EQ(engine.Advise(StateWith({PlayAgainButton, BetButton})), Advice{PlayAgainButton});
-    EXPECT_TRUE(engine.PreviousTableState.empty());
     EXPECT_EQ(engine.Advise(StateWith({OkButton, StartGameButton})), Advice{OkButton});
     EXPECT_EQ(engine.Advise(StateWith({YellowButton})), Advice{YellowButton});
     EXPECT_EQ(launches, 0);
@@ -88,7 +86,10 @@ TEST_F(AdviseTest, ADialogButtonMakesTheNextHandlessRequestStartTheWorker) {
     TableCards = Cards(".. .. kc 9s 2d");
     engine.Advise(StateWith({}));
     WaitForWorker();
+    EXPECT_EQ(engine.PreviousTableState(), StateWith({}));  // recorded when the worker started
     engine.Advise(StateWith({OkButton}));
+    EXPECT_TRUE(engine.PreviousTableState().empty());
+    EXPECT_FALSE(Engine::CardsDiffer(engine.PreviousCards(), TableCards));  // the cards stay
     engine.Advise(StateWith({}));
     EXPECT_EQ(launches, 2);
 }
@@ -122,8 +123,8 @@ TEST_F(AdviseTest, WhileBusyTheStartingRequestsCardsAndStateAreKept) {
     EngineBusy = true;
     TableCards = Cards("ah ad kc 9s 2d");
     EXPECT_EQ(engine.Advise(StateWith({CheckButton})), Advice{});
-    EXPECT_EQ(engine.CurrentTableState, first);
-    EXPECT_TRUE(engine.CurrentCards[0].IsEmpty());
+    EXPECT_EQ(engine.CurrentTableState(), first);
+    EXPECT_TRUE(engine.CurrentCards()[0].IsEmpty());
     EXPECT_EQ(engine.Advise(StateWith({NoButton})), Advice{NoButton});
     TableCards.clear();
     EXPECT_EQ(engine.Advise(StateWith({})), Advice{});
