@@ -37,7 +37,7 @@ void SetWorkerLauncher(WorkerLauncher launcher);
 // process-wide EngineBusy and EngineClickPoint (engine_state.h), never the Engine object.
 class Engine {
   public:
-    // Withdraws any published point, as every start does.
+    // Withdraws any published point: EngineClickPoint := (-1, -1).
     Engine();
     ~Engine() = default;
     Engine(const Engine&) = delete;
