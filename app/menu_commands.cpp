@@ -49,10 +49,4 @@ std::string LobbyPageAddress(std::string_view query) {
     return address;
 }
 
-std::string MakerContactPage() {
-    std::string address(kMakerHomePage);
-    address.append("/contact-support.php");
-    return address;
-}
-
 }  // namespace solvane

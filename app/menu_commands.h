@@ -34,11 +34,6 @@ MenuCommand CommandOf(int32_t id);
 // The game service's lobby page with this query.
 std::string LobbyPageAddress(std::string_view query);
 
-// The maker's pages and address, shown and opened by the About box.
-inline constexpr std::string_view kMakerHomePage = "https://solvane.example.org";
-inline constexpr std::string_view kMakerSupportMail = "support@solvane.example.org";
-std::string MakerContactPage();
-
 // The text handed to the support library's bug report by the Help menu.
 inline constexpr char kBugReportSource[] = "hlpmenu";
 

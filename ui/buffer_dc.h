@@ -6,7 +6,6 @@
 #include "platform/win32/windows_api.h"
 
 #include "platform/win32/gdi_handles.h"
-#include "ui/paint_scope.h"
 
 namespace solvane::ui {
 
@@ -30,7 +29,7 @@ class CBufferDC {
 
   private:
     // Declared first, so the paint ends after the memory context and bitmap are gone.
-    PaintScope paint_;
+    platform::win32::PaintScope paint_;
     RECT client_{};
     platform::win32::MemoryDc memory_{nullptr};
     platform::win32::GdiObject<HBITMAP> bitmap_;

@@ -2,7 +2,6 @@
 
 #include "platform/win32/gdi_handles.h"
 #include "ui/label_query.h"
-#include "ui/paint_scope.h"
 
 namespace solvane::ui {
 
@@ -115,7 +114,7 @@ std::optional<LRESULT> CSkinDialog::OnEraseBkgnd(HDC /*dc*/) {
 }
 
 bool CSkinDialog::OnPaint() {
-    const PaintScope paint(Hwnd());
+    const platform::win32::PaintScope paint(Hwnd());
     const HDC dc = paint.Dc();
     if (dc == nullptr) return true;
     GetClientRect(Hwnd(), &m_rcClient);

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/menu_commands.h"
 #include "app/resource.h"
-#include "ui/paint_scope.h"
+#include "corvala/project_pages.h"
+#include "platform/win32/gdi_handles.h"
 
 namespace solvane {
 
@@ -46,7 +46,7 @@ bool CAboutDlg::InLink(int id, POINT client) const {
 
 bool CAboutDlg::OnPaint() {
     {
-        const ui::PaintScope paint(Hwnd());
+        const platform::win32::PaintScope paint(Hwnd());
         if (paint.Dc() != nullptr) DrawLinks(paint.Dc());
     }
     DressNotices();
@@ -58,8 +58,8 @@ void CAboutDlg::DrawLinks(HDC dc) const {
         dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Hwnd(), WM_GETFONT, 0, 0)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kLinkColour);
-    const std::string home(kMakerHomePage);
-    const std::string mail(kMakerSupportMail);
+    const std::string home(corvala::kProjectSite);
+    const std::string mail(corvala::kSupportMail);
     RECT homeArea = LinkArea(IDC_ABOUT_WEBSITE_LINK);
     RECT mailArea = LinkArea(IDC_ABOUT_CONTACT_LINK);
     const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
@@ -88,9 +88,9 @@ std::optional<LRESULT> CAboutDlg::OnMessage(UINT message, WPARAM wParam, LPARAM 
         }
     } else if (message == WM_LBUTTONDOWN) {
         if (InLink(IDC_ABOUT_WEBSITE_LINK, at)) {
-            OpenPage(Hwnd(), std::string(kMakerHomePage));
+            OpenPage(Hwnd(), std::string(corvala::kProjectSite));
         } else if (InLink(IDC_ABOUT_CONTACT_LINK, at)) {
-            OpenPage(Hwnd(), MakerContactPage());
+            OpenPage(Hwnd(), corvala::ContactSupportPage());
         }
     }
     // Both go on to the default processing.

@@ -27,11 +27,11 @@ void HelpFile() {
 }
 
 void Forum() {
-    Guarded([] { solvane::corvala::OpenWebPage(solvane::corvala::kForumPage); });
+    Guarded([] { solvane::corvala::OpenWebPage(solvane::corvala::ForumPage().c_str()); });
 }
 
 void RequestAFeature() {
-    Guarded([] { solvane::corvala::OpenWebPage(solvane::corvala::kRequestAFeaturePage); });
+    Guarded([] { solvane::corvala::OpenWebPage(solvane::corvala::RequestAFeaturePage().c_str()); });
 }
 
 void BugReport(const char* text, HWND gameWindow) {

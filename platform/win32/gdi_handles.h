@@ -94,6 +94,23 @@ class SelectedObject {
     HGDIOBJ previous_;
 };
 
+// BeginPaint on construction, EndPaint on destruction: the one DC a WM_PAINT may use.
+class PaintScope {
+  public:
+    explicit PaintScope(HWND window) : window_(window) { dc_ = BeginPaint(window_, &paint_); }
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+
+    // Null when Windows gave no DC; nothing may be drawn then.
+    HDC Dc() const { return dc_; }
+
+  private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_ = nullptr;
+};
+
 // The opaque handle of the portable core and the system's handle are the same bits.
 inline HWND ToHwnd(WindowHandle window) {
     return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));

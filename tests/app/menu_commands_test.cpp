@@ -50,9 +50,5 @@ TEST(MenuCommands, EveryMenuItemReachesItsAction) {
     }
 }
 
-TEST(MenuCommands, TheContactPageLiesOnTheMakersSite) {
-    EXPECT_EQ(MakerContactPage(), std::string(kMakerHomePage) + "/contact-support.php");
-}
-
 }  // namespace
 }  // namespace solvane

@@ -2,8 +2,8 @@
 
 #include <windowsx.h>
 
+#include "platform/win32/gdi_handles.h"
 #include "tools/practice-table/scene_renderer.h"
-#include "tools/practice-table/win32/paint_scope.h"
 #include "tools/practice-table/win32/picture_blit.h"
 
 namespace solvane::practice {
@@ -136,7 +136,7 @@ void TableWindow::Bind(HWND window) {
 }
 
 void TableWindow::OnPaint(HWND window) {
-    const PaintScope paint(window);
+    const platform::win32::PaintScope paint(window);
     if (paint.Dc() == nullptr) return;
     RECT client{};
     GetClientRect(window, &client);
