@@ -388,11 +388,21 @@ TEST_F(SolvaneProgramTest, CollapseShowsOnlyTheButtonsAndExpandBringsThePanelBac
     EXPECT_TRUE(EdgeShowsBackgroundFrom(kCollapseRows));
     SaveScreenshot("main-window-collapsed");
 
+    // Show Hint belongs to the expanded window: stopping AutoPlay while collapsed leaves it off,
+    // and expanding while AutoPlay runs brings the panel back with Show Hint still off.
+    Click(kAutoPlayId);
+    EXPECT_FALSE(IsWindowEnabled(Item(kPlayHintId))) << "AutoPlay did not start";
+    Click(kAutoPlayId);
+    EXPECT_TRUE(IsWindowEnabled(Item(kPlayHintId))) << "AutoPlay did not stop";
+    EXPECT_FALSE(IsWindowEnabled(Item(kShowHintId)));
+    Click(kAutoPlayId);
     Click(kCollapseId);
     RECT again{};
     GetWindowRect(mainWindow_, &again);
     EXPECT_EQ(SizeOf(again).cy, SizeOf(expanded).cy);
     EXPECT_TRUE(IsWindowVisible(Item(kDisplayId)));
+    EXPECT_FALSE(IsWindowEnabled(Item(kShowHintId)));
+    Click(kAutoPlayId);
     EXPECT_TRUE(IsWindowEnabled(Item(kShowHintId)));
     EXPECT_EQ(TextOf(Item(kCollapseId)), "Collapse");
     EXPECT_EQ(ClientPlace(mainWindow_, Item(kShowHintId)).top, showHint.top);
