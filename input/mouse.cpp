@@ -72,15 +72,24 @@ platform::WindowHandle TopLevelOf(const platform::WindowSystem& windows,
     return window;
 }
 
+bool Near(Point a, Point b) {
+    return std::abs(int64_t{a.x} - b.x) <= 1 && std::abs(int64_t{a.y} - b.y) <= 1;
+}
+
+// A system may move the cursor a moment after taking the move input: it gets this many
+// one-millisecond waits to arrive.
+constexpr int32_t kCursorArrivalWaits = 5;
+
 // Checked again right before every press: since the window was looked at, it may have closed,
 // moved, been minimised or covered, and the cursor may not have reached the point (a refused or
 // clipped move). A press is only sent where the cursor stands, within a pixel of the drawn
 // point, on the window itself.
 bool ReadyToPress(const platform::Services& services, platform::WindowHandle window, Point screen) {
     Point cursor = screen;
-    if (services.input->CursorPosition(cursor) && (std::abs(int64_t{cursor.x} - screen.x) > 1 ||
-                                                   std::abs(int64_t{cursor.y} - screen.y) > 1)) {
-        return false;
+    for (int32_t waits = 0; services.input->CursorPosition(cursor) && !Near(cursor, screen);
+         ++waits) {
+        if (waits == kCursorArrivalWaits) return false;
+        SleepFor(1);
     }
     const platform::WindowHandle shown = services.windows->WindowFromPoint(cursor);
     return TopLevelOf(*services.windows, shown) == TopLevelOf(*services.windows, window);
