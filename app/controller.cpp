@@ -243,11 +243,13 @@ void Controller::AutoPlayStep() {
     UpdateGameStats(state);
     host_.SetHintTableState(state);
     if (!Settings.AlwaysPlayAgain && ShowsGameEnd(state)) {
+        host_.OnAutoPlayStep(state, {});
         ToggleAutoPlay();
         return;
     }
     stepReady = false;
     const Advice advice = AdviseOn(engine_, state);
+    host_.OnAutoPlayStep(state, advice);
     if (WorkerBusy()) {
         host_.ArmTimer(kAutoPlayWaitTimer, kWorkerPollMs);
         return;

@@ -1,15 +1,15 @@
 #pragma once
 
 // What the controller asks of the main window. The dialog implements it with window timers,
-// its skinned labels and buttons, the tray and KestraDisplay; the scenario tests implement it
-// with a manual clock. Every call comes on the UI thread.
+// its skinned labels and buttons, the tray and KestraDisplay; the scenario tests and the command
+// line's play implement it on the simulated desktop's clock. Every call comes on the UI thread.
 
 #include <cstdint>
 #include <string>
 
 #include "engine/engine.h"
-#include "platform/geometry.h"
 #include "table/table_state.h"
+#include "platform/geometry.h"
 
 namespace solvane {
 
@@ -61,6 +61,11 @@ class ControllerHost {
     // The hint display: store a TableState / mark an Advice, and repaint the panel.
     virtual void SetHintTableState(const TableState& state) = 0;
     virtual void SetHintAdvice(const Advice& advice) = 0;
+
+    // Every AutoPlay step that read the table, once it has decided and before it acts: the state
+    // it read and the advice it goes on to click (empty when the step ends AutoPlay at a game's
+    // end). The window has nothing to do here; the command line's checked play judges each step.
+    virtual void OnAutoPlayStep(const TableState& /*state*/, const Advice& /*advice*/) {}
 };
 
 }  // namespace solvane

@@ -1,9 +1,10 @@
-// solvane-cli play: AutoPlay against the practice table on the simulated desktop, one line per
-// step, each move checked against the engine's advice on the game's true screen.
+// solvane-cli play: the program's AutoPlay against the practice table on the simulated desktop,
+// one line per step, each move checked against the engine's advice on the game's true screen.
 
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -13,6 +14,7 @@
 #include "cli/play_session.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
+#include "table/play_flags.h"
 #include "tools/practice-table/scene.h"
 #include "vision/bmp_file.h"
 
@@ -187,7 +189,8 @@ std::string ScreenText(const practice::Scene& scene, bool newHand) {
 }
 
 std::string GameText(const PlayStep& step) {
-    if (step.autoPlayStopped) return "game ended, AutoPlay stops (AlwaysPlayAgain off)";
+    if (step.stoppedAtGameEnd) return "game ended, AutoPlay stops (AlwaysPlayAgain off)";
+    if (step.autoPlayStopped) return "AutoPlay switched itself off";
     if (step.presses.empty()) return step.searching ? "searching for the game area" : "waiting";
     if (step.accepted == 0) return "no element under the click";
     return ElementName(step.presses.back().element) + " taken, now " +
@@ -241,14 +244,15 @@ std::string SummaryLine(const PlayTotals& totals, int32_t hands, uint32_t elapse
     return out;
 }
 
-// Where a run ended before the asked number of decisions, and why.
-std::string StopLine(std::string_view head, const PlayStep& step, const PlayTotals& totals,
-                     int32_t asked, const std::string& why) {
+// Where a run ended before the asked number of decisions, and why: the step number and time of
+// the last step, and the game's screen now.
+std::string StopLine(std::string_view head, int32_t stepNumber, uint32_t elapsedMs,
+                     const practice::Scene& screen, const PlayTotals& totals, int32_t asked,
+                     const std::string& why) {
     char where[96];
     std::snprintf(where, sizeof where,
-                  " at step %d (t=%.1fs) after %d of %d decisions: ", step.number,
-                  static_cast<double>(step.elapsedMs) / 1000.0, totals.decisions, asked);
-    const practice::Scene& screen = step.presses.empty() ? step.seen : step.after;
+                  " at step %d (t=%.1fs) after %d of %d decisions: ", stepNumber,
+                  static_cast<double>(elapsedMs) / 1000.0, totals.decisions, asked);
     return std::string(head) + where + why + "; the game shows " + ScreenText(screen, false);
 }
 
@@ -295,7 +299,7 @@ int RunPlay(const Args& args) {
         std::fwrite(calibration.data(), 1, calibration.size(), stdout);
     }
     PlaySession session(request.seed, settings, &resources.Resources(), request.skin);
-    if (!session.FindGame()) {
+    if (!session.StartAutoPlay()) {
         PrintLine("the game area was not found; AutoPlay did not start");
         return 1;
     }
@@ -303,8 +307,20 @@ int RunPlay(const Args& args) {
     int32_t idleSteps = 0;
     uint32_t elapsedMs = 0;
     bool stalled = false;
+    const auto stop = [&](std::string_view head, const std::string& why) {
+        PrintLine(StopLine(head, session.Steps(), elapsedMs,
+                           session.Desktop().Game().CurrentScene(), totals, request.decisions,
+                           why));
+    };
     while (totals.decisions < request.decisions) {
-        const PlayStep step = session.Step();
+        const std::optional<PlayStep> next = session.NextStep();
+        if (!next) {
+            stalled = true;
+            stop("STALLED", autoPlayOn ? "no AutoPlay step came for a minute"
+                                       : "AutoPlay switched itself off");
+            break;
+        }
+        const PlayStep& step = *next;
         elapsedMs = step.elapsedMs;
         if (!request.frames.empty()) {
             std::string error;
@@ -313,18 +329,18 @@ int RunPlay(const Args& args) {
         PrintLine(StepLine(step));
         Count(step, totals);
         if (step.autoPlayStopped) {
-            if (totals.decisions < request.decisions) {
-                PrintLine(StopLine("stopped", step, totals, request.decisions,
-                                   "AutoPlay ends with the game, as AlwaysPlayAgain off asks"));
+            stalled = !step.stoppedAtGameEnd;
+            if (step.stoppedAtGameEnd && totals.decisions < request.decisions) {
+                stop("stopped", "AutoPlay ends with the game, as AlwaysPlayAgain off asks");
+            } else if (stalled) {
+                stop("STALLED", "AutoPlay switched itself off");
             }
             break;
         }
         idleSteps = step.accepted > 0 ? 0 : idleSteps + 1;
         if (idleSteps >= kStallSteps) {
             stalled = true;
-            PrintLine(
-                StopLine("STALLED", step, totals, request.decisions,
-                         "the game took no click for " + std::to_string(kStallSteps) + " steps"));
+            stop("STALLED", "the game took no click for " + std::to_string(kStallSteps) + " steps");
             break;
         }
     }

@@ -1,8 +1,5 @@
 #include "cli/play_session.h"
 
-#include <chrono>
-#include <thread>
-
 #include "cli/practice_truth.h"
 #include "engine/engine_state.h"
 #include "input/random.h"
@@ -15,42 +12,42 @@ namespace solvane::cli {
 
 namespace {
 
-constexpr uint32_t kStepPerSpeedMs = 301;
-constexpr uint32_t kMonitorIntervalMs = 500;
+constexpr uint32_t kMonitorPeriodMs = 500;
 constexpr int32_t kMaxSearchPasses = 7;
-// The first poll of the step wait for the worker; and how long, in real time, a worker may run.
-constexpr uint32_t kWorkerPollMs = 20;
-constexpr int32_t kWorkerWaitLimitMs = 2000;
-
-// Lets a worker the engine started finish, in real time: the simulated clock does not move, so
-// that a run stays the same whatever the threads do.
-void WaitForWorker() {
-    for (int32_t i = 0; i < kWorkerWaitLimitMs && EngineBusy.load(std::memory_order_acquire); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
+// A step comes every PlaySpeed x 301 ms at most 3 s apart; a minute without one is a stall.
+constexpr uint32_t kStepWaitLimitMs = 60000;
 
 bool SameCards(const CardList& a, const CardList& b) {
     return !Engine::CardsDiffer(a, b);
+}
+
+bool ShowsGameEnd(const TableState& state) {
+    return IsShown(state, YellowButton) || IsShown(state, PlayAgainButton);
 }
 
 }  // namespace
 
 PlaySession::PlaySession(uint64_t seed, const SettingsValues& settings,
                          platform::Resources* resources, practice::Skin skin)
-    : desktop_(seed, resources, skin) {
+    : desktop_(seed, resources, skin),
+      host_(desktop_.System().clock),
+      controller_(host_, engine_, screen_) {
     Settings = settings;
     ResetReaderState();
     SeedRandom(static_cast<uint32_t>(seed));
     startTick_ = desktop_.System().clock.TickCount();
     autoPlayOn = false;
     playHintMode = false;
+    host_.Attach(controller_);
+    host_.SetStepObserver(
+        [this](const TableState& state, const Advice& advice) { Observe(state, advice); });
 }
 
 PlaySession::~PlaySession() {
     autoPlayOn = false;
+    playHintMode = false;
     // A worker must not outlive the services it might read.
-    WaitForWorker();
+    WaitForEngineWorker();
     SnapshotBitmap = Image{};
 }
 
@@ -58,64 +55,49 @@ uint32_t PlaySession::Elapsed() const {
     return desktop_.System().clock.TickCount() - startTick_;
 }
 
-bool PlaySession::FindGame() {
-    for (int32_t pass = 0; pass < kMaxSearchPasses; ++pass) {
-        if (pass > 0) desktop_.System().clock.Advance(kMonitorIntervalMs);
-        if (screen_.FindGameArea()) {
-            autoPlayOn = true;
-            return true;
-        }
-    }
-    return false;
+bool PlaySession::StartAutoPlay() {
+    controller_.InitState();
+    controller_.StartTimers();
+    const bool found = host_.RunUntil([this] { return screen_.IsGameAreaFound(); },
+                                      kMonitorPeriodMs * kMaxSearchPasses);
+    if (!found) return false;
+    controller_.ToggleAutoPlay();
+    return autoPlayOn;
 }
 
-PlayStep PlaySession::Step() {
-    platform::FakeSystem& system = desktop_.System();
-    const auto speed = static_cast<uint32_t>(Settings.PlaySpeed > 0 ? Settings.PlaySpeed : 1);
-    system.clock.Advance(speed * kStepPerSpeedMs);
-
-    PlayStep step;
-    step.number = ++steps_;
-    step.elapsedMs = Elapsed();
-    step.seen = desktop_.Game().CurrentScene();
-    lastPicture_ = desktop_.Picture();
-    const int32_t handsBefore = desktop_.Game().HandsStarted();
-
-    step.state = screen_.ReadTable();
-    step.cards = TableCards;
-    step.anchorKind = GameSearch.anchorKind;
-    step.searching = !screen_.IsGameAreaFound();
-    const bool gameEnded =
-        IsShown(step.state, YellowButton) || IsShown(step.state, PlayAgainButton);
-    if (!Settings.AlwaysPlayAgain && gameEnded) {
-        // The normal end of a play time: AutoPlay switches itself off.
-        autoPlayOn = false;
-        step.autoPlayStopped = true;
-    } else {
-        step.advice = engine_.Advise(step.state);
-        if (EngineBusy.load(std::memory_order_acquire)) {
-            FinishWorkerStep();
-        } else {
-            screen_.ClickElements(step.advice);
-        }
-    }
+std::optional<PlayStep> PlaySession::NextStep() {
+    current_.reset();
+    // A step has acted once the controller is ready for the next; one left to the engine's
+    // worker acts in the wait that follows.
+    const bool acted = host_.RunUntil(
+        [this] { return (current_ && controller_.stepReady) || (!current_ && !autoPlayOn); },
+        kStepWaitLimitMs);
+    if (!acted || !current_) return std::nullopt;
+    PlayStep step = std::move(*current_);
+    current_.reset();
+    step.autoPlayStopped = !autoPlayOn;
+    step.stoppedAtGameEnd = step.autoPlayStopped && step.advice.empty() && ShowsGameEnd(step.state);
     Judge(step);
     step.presses = desktop_.DeliverPresses();
     for (const WindowPress& press : step.presses) step.accepted += press.element >= 0 ? 1 : 0;
     step.after = desktop_.Game().CurrentScene();
-    step.newHand = desktop_.Game().HandsStarted() != handsBefore;
+    step.newHand = desktop_.Game().HandsStarted() != handsBefore_;
     return step;
 }
 
-void PlaySession::FinishWorkerStep() {
-    desktop_.System().clock.Advance(kWorkerPollMs);
-    WaitForWorker();
-    if (EngineBusy.load(std::memory_order_acquire)) return;
-    screen_.ReadTable();
-    if (EngineClickPoint.Load().IsValid() && autoPlayOn) {
-        const Advice point{kEngineClickPointCode};
-        screen_.ClickElements(point);
-    }
+void PlaySession::Observe(const TableState& state, const Advice& advice) {
+    // The game takes the clicks only after the step, so it still shows what was read.
+    PlayStep& step = current_.emplace();
+    step.number = ++steps_;
+    step.elapsedMs = Elapsed();
+    step.seen = desktop_.Game().CurrentScene();
+    handsBefore_ = desktop_.Game().HandsStarted();
+    lastPicture_ = desktop_.Picture();
+    step.state = state;
+    step.cards = TableCards;
+    step.anchorKind = GameSearch.anchorKind;
+    step.searching = !screen_.IsGameAreaFound();
+    step.advice = advice;
 }
 
 void PlaySession::Judge(PlayStep& step) {
@@ -125,7 +107,7 @@ void PlaySession::Judge(PlayStep& step) {
     if (!step.autoPlayStopped) {
         step.truthAdvice = AdviceOnTruth(truthEngine_, natural);
         // Its worker shares the busy flag with the player's engine.
-        WaitForWorker();
+        WaitForEngineWorker();
     }
 
     // A table that shows the yellow button may be read around the yellow bar instead.
