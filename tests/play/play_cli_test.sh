@@ -61,6 +61,17 @@ grep -q "^STALLED at step [0-9]* (t=[0-9.]*s) after [0-9]* of 30 decisions: .*St
     "$work/stall.txt" || fail "stall: no line saying where it stopped: $(tail -2 "$work/stall.txt")"
 grep -q "MISREAD\|MISMATCH\|OUTSIDE" "$work/stall.txt" && fail "stall: a step was flagged"
 
+# A limited play time runs out on the program's own play-time timer: AutoPlay stops at the next
+# game end, as it should, so the run is no failure.
+printf '[AUTO-PLAY]\nPlayTime:=0\n[Test]\nPlayTimeSeconds=20\n' >"$work/playtime.ini"
+"$cli" play --seed 3 --decisions 30 --ini "$work/playtime.ini" >"$work/playtime.txt" 2>&1
+status=$?
+[ $status = 0 ] || fail "play time: exit status $status, want 0"
+case "$(grep '^stopped at step' "$work/playtime.txt")" in
+    "stopped at step "*" (t="[2-9][0-9].[0-9]"s) after "*" of 30 decisions: AutoPlay ends with the game"*) ;;
+    *) fail "play time: no stop after 20 s at a game end: $(tail -2 "$work/playtime.txt")" ;;
+esac
+
 # A template that cannot be loaded stops the run before it starts, naming the file and why.
 rm "$work/res/166.bmp"
 printf 'not a bitmap' >"$work/res/988.bmp"
