@@ -11,9 +11,9 @@
 
 #include "app/controller_host.h"
 #include "engine/engine.h"
+#include "engine/table_state.h"
 #include "platform/geometry.h"
 #include "table/game_screen.h"
-#include "table/table_state.h"
 
 namespace solvane {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "table/table_state.h"
+#include "engine/table_state.h"
 #include "platform/geometry.h"
 
 namespace solvane {

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "engine/table_state.h"
 #include "platform/geometry.h"
-#include "table/table_state.h"
 
 namespace solvane {
 

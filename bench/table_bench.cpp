@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "engine/table_state.h"
 #include "platform/fake/directory_resources.h"
 #include "platform/fake/fake_system.h"
 #include "settings/settings.h"
 #include "table/game_screen.h"
 #include "table/game_search_state.h"
 #include "table/reader_state.h"
-#include "table/table_state.h"
 #include "tools/practice-table/scene.h"
 #include "tools/practice-table/scene_renderer.h"
 #include "tools/practice-table/scene_text.h"

@@ -7,7 +7,7 @@
 #include "cli/practice_truth.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
-#include "table/table_state.h"
+#include "engine/table_state.h"
 #include "tools/practice-table/session_log.h"
 #include "tools/practice-table/table_session.h"
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/table_state.h"
 #include "platform/geometry.h"
 #include "platform/resources.h"
 #include "table/game_search_state.h"
-#include "table/table_state.h"
 #include "vision/image.h"
 
 namespace solvane::cli {

@@ -8,7 +8,7 @@
 #include "engine/card_letters.h"
 #include "engine/engine_state.h"
 #include "engine/hand_record.h"
-#include "table/table_state.h"
+#include "engine/table_state.h"
 
 namespace solvane {
 

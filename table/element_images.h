@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "table/table_state.h"
+#include "engine/table_state.h"
 #include "vision/image.h"
 
 namespace solvane {

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/table_state.h"
 #include "platform/geometry.h"
-#include "table/table_state.h"
 
 namespace solvane {
 

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/table_state.h"
 #include "platform/geometry.h"
 #include "platform/platform.h"
 #include "table/element_layout.h"
 #include "table/game_search_state.h"
 #include "table/snapshot_regions.h"
-#include "table/table_state.h"
 #include "vision/text_recog.h"
 
 namespace solvane {

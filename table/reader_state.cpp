@@ -1,9 +1,9 @@
 #include "table/reader_state.h"
 
 #include "engine/engine.h"
+#include "engine/table_state.h"
 #include "table/element_images.h"
 #include "table/game_search_state.h"
-#include "table/table_state.h"
 #include "vision/vision_state.h"
 
 namespace solvane {

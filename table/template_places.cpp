@@ -1,7 +1,7 @@
 #include "table/template_places.h"
 
+#include "engine/table_state.h"
 #include "table/detector_catalog.h"
-#include "table/table_state.h"
 
 namespace solvane {
 

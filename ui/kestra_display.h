@@ -8,7 +8,7 @@
 
 #include "app/hint_display_model.h"
 #include "engine/engine.h"
-#include "table/table_state.h"
+#include "engine/table_state.h"
 #include "ui/bitmap_resources.h"
 #include "ui/subclassed_control.h"
 #include "ui/trans_bmp.h"

@@ -5,10 +5,10 @@
 #include <thread>
 
 #include "engine/engine_state.h"
+#include "engine/table_state.h"
 #include "table/element_images.h"
 #include "table/game_search_state.h"
 #include "table/reader_state.h"
-#include "table/table_state.h"
 
 namespace solvane {
 

@@ -6,7 +6,7 @@
 
 #include "app/hint_display_model.h"
 #include "engine/engine_state.h"
-#include "table/table_state.h"
+#include "engine/table_state.h"
 
 namespace solvane::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/table_state.h"
 #include "settings/settings.h"
 #include "table/play_flags.h"
-#include "table/table_state.h"
 #include "tests/reliability/fault_fixture.h"
 
 namespace solvane::testing {

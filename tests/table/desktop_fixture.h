@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/table_state.h"
 #include "platform/fake/directory_resources.h"
 #include "platform/fake/fake_system.h"
 #include "settings/settings.h"
@@ -16,7 +17,6 @@
 #include "table/game_screen.h"
 #include "table/play_flags.h"
 #include "table/reader_state.h"
-#include "table/table_state.h"
 #include "tests/table/table_fixture.h"
 #include "tools/practice-table/scene.h"
 #include "tools/practice-table/scene_renderer.h"

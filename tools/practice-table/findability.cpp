@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "engine/table_state.h"
 #include "settings/settings.h"
 #include "table/detector_catalog.h"
 #include "table/fake/picture_reader.h"
 #include "table/game_search_state.h"
-#include "table/table_state.h"
 #include "tools/practice-table/element_places.h"
 #include "tools/practice-table/scene_art.h"
 #include "tools/practice-table/scene_text.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/table_state.h"
 #include "platform/geometry.h"
-#include "table/table_state.h"
 
 namespace solvane::practice {
 

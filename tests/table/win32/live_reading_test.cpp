@@ -11,6 +11,7 @@
 #include "cli/session_judge.h"
 #include "engine/engine.h"
 #include "engine/engine_state.h"
+#include "engine/table_state.h"
 #include "input/wait.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/window_system.h"
@@ -20,7 +21,6 @@
 #include "table/game_search_state.h"
 #include "table/play_flags.h"
 #include "table/reader_state.h"
-#include "table/table_state.h"
 #include "table/template_cache.h"
 
 namespace solvane {

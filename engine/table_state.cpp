@@ -1,4 +1,4 @@
-#include "table/table_state.h"
+#include "engine/table_state.h"
 
 #include <stdexcept>
 
