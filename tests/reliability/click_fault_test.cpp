@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "settings/settings.h"
@@ -183,6 +184,42 @@ TEST_F(ClickFaultTest, RefusedInputPressesNothingAndPlayGoesOnOnceItIsTakenAgain
     EXPECT_GT(HitsSince(before), 3);
     EXPECT_TRUE(StrayPresses().empty());
 }
+
+// ---- The screen changes its resolution ----
+
+struct ResolutionCase {
+    const char* name;
+    int32_t width, height;
+};
+
+class ResolutionChangeTest : public ClickFaultTest,
+                             public ::testing::WithParamInterface<ResolutionCase> {};
+
+// The screen takes another size while AutoPlay runs, and the system moves the game window back
+// onto it where it would no longer fit: play goes on on the game and nothing is pressed elsewhere.
+TEST_P(ResolutionChangeTest, PlayGoesOnOnTheGameAtTheNewSize) {
+    const ResolutionCase& c = GetParam();
+    StartAutoPlay(9);
+    system_.desktop.SetScreenSize(c.width, c.height);
+    system_.input.SetVirtualScreen({0, 0, c.width, c.height});
+    Rect& bounds = system_.desktop.Find(game_)->bounds;
+    const int32_t dx = std::min(0, c.width - bounds.right);
+    const int32_t dy = std::min(0, c.height - bounds.bottom);
+    bounds = {bounds.left + dx, bounds.top + dy, bounds.right + dx, bounds.bottom + dy};
+    const size_t before = verdicts_.size();
+    RunFor(6000);
+    EXPECT_TRUE(autoPlayOn);
+    EXPECT_GT(HitsSince(before), 3);
+    EXPECT_TRUE(StrayPresses().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ResolutionChangeTest,
+                         ::testing::Values(ResolutionCase{"Smaller", 1024, 768},
+                                           ResolutionCase{"Larger", 2560, 1440},
+                                           ResolutionCase{"JustTheWindow", 900, 760}),
+                         [](const ::testing::TestParamInfo<ResolutionCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // ---- The capture fails or lies ----
 
