@@ -23,12 +23,6 @@ class ClickFaultTest : public FaultTest {
         FaultTest::SetUp();
         Settings.PlaySpeed = 1;
     }
-    void StartAutoPlay(uint64_t seed) {
-        StartPlaying(seed);
-        controller_.ToggleAutoPlay();
-        ASSERT_TRUE(autoPlayOn);
-        RunFor(1000);
-    }
     // Presses that hit an element of the game from this verdict on.
     int32_t HitsSince(size_t first) const {
         int32_t hits = 0;

@@ -52,6 +52,13 @@ class FaultTest : public ControllerTest {
         OpenGame(kGameCorner.x, kGameCorner.y);
         StartController();
     }
+    // Starts the practice game and switches AutoPlay on; a second of play has passed.
+    void StartAutoPlay(uint64_t seed) {
+        StartPlaying(seed);
+        controller_.ToggleAutoPlay();
+        ASSERT_TRUE(autoPlayOn);
+        RunFor(1000);
+    }
 
     // Opens a browser window showing the game at (left, top), on top and in front.
     platform::WindowHandle OpenGame(int32_t left, int32_t top) {
