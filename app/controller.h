@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/controller_host.h"
+#include "base/geometry.h"
 #include "engine/engine.h"
 #include "engine/table_state.h"
-#include "platform/geometry.h"
 #include "table/game_screen.h"
 
 namespace solvane {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/geometry.h"
 #include "engine/engine.h"
 #include "engine/table_state.h"
-#include "platform/geometry.h"
 
 namespace solvane {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 
+#include "base/geometry.h"
 #include "engine/engine.h"
 #include "engine/table_state.h"
-#include "platform/geometry.h"
 
 namespace solvane {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <system_error>
 
+#include "base/bmp_file.h"
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/glyph_calibration.h"
 #include "cli/template_calibration.h"
 #include "platform/fake/directory_resources.h"
 #include "table/calibration_files.h"
-#include "table/fake/picture_reader.h"
-#include "vision/bmp_file.h"
+#include "tools/picture-reader/picture_reader.h"
 #include "vision/glyph_table.h"
 #include "vision/vision_state.h"
 

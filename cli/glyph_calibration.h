@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/geometry.h"
 #include "engine/table_state.h"
-#include "platform/geometry.h"
 #include "vision/glyph_art.h"
 #include "vision/text_recog.h"
 

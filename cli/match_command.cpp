@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "base/bmp_file.h"
 #include "cli/commands.h"
-#include "vision/bmp_file.h"
 #include "vision/capture.h"
 #include "vision/template_search.h"
 #include "vision/vision_state.h"

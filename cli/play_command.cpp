@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/bmp_file.h"
 #include "cli/card_tokens.h"
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
@@ -16,7 +17,6 @@
 #include "settings/settings.h"
 #include "table/play_flags.h"
 #include "tools/practice-table/scene.h"
-#include "vision/bmp_file.h"
 
 namespace solvane::cli {
 namespace {

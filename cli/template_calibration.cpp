@@ -5,10 +5,10 @@
 #include <map>
 #include <system_error>
 
+#include "base/bmp_file.h"
 #include "table/detector_catalog.h"
 #include "table/template_cache.h"
 #include "table/template_places.h"
-#include "vision/bmp_file.h"
 #include "vision/capture.h"
 
 namespace solvane::cli {

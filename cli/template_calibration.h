@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/geometry.h"
+#include "base/image.h"
 #include "engine/table_state.h"
-#include "platform/geometry.h"
 #include "platform/resources.h"
 #include "table/game_search_state.h"
-#include "vision/image.h"
 
 namespace solvane::cli {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "vision/bmp_file.h"
+#include "base/bmp_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const solvane::BmpReadResult read = solvane::DecodeBmp(std::span<const uint8_t>(data, size));

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/image.h"
 #include "vision/glyph_art.h"
 #include "vision/glyph_match.h"
 #include "vision/glyph_table.h"
-#include "vision/image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace solvane;

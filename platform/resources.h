@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace solvane::platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
+#include "base/image.h"
 #include "platform/platform.h"
-#include "vision/image.h"
 
 namespace solvane::platform {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
+#include "base/image.h"
 #include "engine/table_state.h"
-#include "vision/image.h"
 
 namespace solvane {
 

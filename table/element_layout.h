@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/geometry.h"
 #include "engine/table_state.h"
-#include "platform/geometry.h"
 
 namespace solvane {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/geometry.h"
 #include "engine/table_state.h"
-#include "platform/geometry.h"
 #include "platform/platform.h"
 #include "table/element_layout.h"
 #include "table/game_search_state.h"

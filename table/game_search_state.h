@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "platform/platform.h"
 
 namespace solvane {

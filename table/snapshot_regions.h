@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
+#include "base/image.h"
 #include "platform/platform.h"
-#include "vision/image.h"
 
 namespace solvane {
 

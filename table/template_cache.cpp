@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "input/debug_log.h"
+#include "base/debug_log.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
 #include "table/detector_catalog.h"

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 
 namespace solvane {
 

@@ -4,8 +4,8 @@
 
 #include "platform/win32/windows_api.h"
 
+#include "base/image.h"
 #include "platform/win32/gdi_handles.h"
-#include "vision/image.h"
 
 namespace solvane::ui {
 

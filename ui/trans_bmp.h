@@ -6,8 +6,8 @@
 
 #include <utility>
 
+#include "base/image.h"
 #include "ui/bitmap_resources.h"
-#include "vision/image.h"
 
 namespace solvane::ui {
 

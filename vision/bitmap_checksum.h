@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace solvane {
 

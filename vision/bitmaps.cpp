@@ -1,8 +1,8 @@
 #include "vision/bitmaps.h"
 
+#include "base/bmp_file.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
-#include "vision/bmp_file.h"
 
 namespace solvane {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "base/image.h"
 #include "platform/platform.h"
-#include "vision/image.h"
 
 namespace solvane {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace solvane {
 

@@ -20,8 +20,8 @@
 #endif
 #include <emmintrin.h>
 
-#include "platform/geometry.h"
-#include "vision/image.h"
+#include "base/geometry.h"
+#include "base/image.h"
 
 namespace solvane::detail {
 

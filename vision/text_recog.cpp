@@ -5,10 +5,10 @@
 #include <limits>
 #include <vector>
 
-#include "input/debug_log.h"
+#include "base/bmp_file.h"
+#include "base/debug_log.h"
 #include "vision/active_glyph_table.h"
 #include "vision/bitmap_checksum.h"
-#include "vision/bmp_file.h"
 #include "vision/capture.h"
 #include "vision/color_search.h"
 #include "vision/glyph_match.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/image.h"
 #include "platform/platform.h"
-#include "vision/image.h"
 
 namespace solvane {
 

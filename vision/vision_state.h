@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace solvane {
 

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "base/bmp_file.h"
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/reading_report.h"
@@ -22,7 +23,6 @@
 #include "table/game_screen.h"
 #include "table/game_search_state.h"
 #include "table/reader_state.h"
-#include "vision/bmp_file.h"
 #include "vision/capture.h"
 #include "vision/vision_state.h"
 

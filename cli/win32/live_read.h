@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
+#include "base/image.h"
 #include "table/game_search_state.h"
-#include "vision/image.h"
 
 namespace solvane::cli {
 

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "base/bmp_file.h"
 #include "tools/artgen/skin_buttons.h"
 #include "tools/artgen/skin_files.h"
-#include "vision/bmp_file.h"
 
 namespace solvane::artgen {
 namespace {

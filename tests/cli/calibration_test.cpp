@@ -9,18 +9,18 @@
 #include <sstream>
 #include <string>
 
+#include "base/bmp_file.h"
 #include "cli/glyph_calibration.h"
 #include "cli/practice_truth.h"
 #include "cli/template_calibration.h"
 #include "platform/fake/directory_resources.h"
 #include "table/calibration_files.h"
-#include "table/fake/picture_reader.h"
+#include "tools/picture-reader/picture_reader.h"
 #include "tools/practice-table/random_scene.h"
 #include "tools/practice-table/scene.h"
 #include "tools/practice-table/scene_renderer.h"
 #include "tools/practice-table/scene_text.h"
 #include "vision/active_glyph_table.h"
-#include "vision/bmp_file.h"
 #include "vision/glyph_art.h"
 #include "vision/glyph_match.h"
 #include "vision/glyph_table.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "base/image.h"
 #include "platform/fake/fake_system.h"
-#include "vision/image.h"
 
 namespace solvane::testing_support {
 

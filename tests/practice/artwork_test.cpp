@@ -6,8 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "table/fake/picture_reader.h"
+#include "base/bmp_file.h"
 #include "table/game_search_state.h"
+#include "tools/picture-reader/picture_reader.h"
 #include "tools/practice-table/findability.h"
 #include "tools/practice-table/random_scene.h"
 #include "tools/practice-table/scene_renderer.h"
@@ -15,7 +16,6 @@
 #include "tools/practice-table/template_catalog.h"
 #include "tools/practice-table/template_cuts.h"
 #include "tools/practice-table/template_set_resources.h"
-#include "vision/bmp_file.h"
 
 namespace solvane::practice {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "input/debug_log.h"
+#include "base/debug_log.h"
 #include "settings/config.h"
 #include "settings/settings.h"
 #include "settings_fixture.h"

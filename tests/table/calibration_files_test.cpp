@@ -9,14 +9,14 @@
 #include <sstream>
 #include <string>
 
-#include "input/debug_log.h"
+#include "base/bmp_file.h"
+#include "base/debug_log.h"
 #include "platform/fake/directory_resources.h"
 #include "platform/platform.h"
 #include "settings/ini_profile_file.h"
 #include "table/calibration_files.h"
 #include "table/template_cache.h"
 #include "vision/active_glyph_table.h"
-#include "vision/bmp_file.h"
 #include "vision/glyph_match.h"
 #include "vision/glyph_table.h"
 

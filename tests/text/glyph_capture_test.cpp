@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "input/debug_log.h"
-#include "tests/text/capture_folder.h"
+#include "base/bmp_file.h"
+#include "base/debug_log.h"
+#include "tests/base/capture_folder.h"
 #include "tests/text/glyph_pictures.h"
 #include "vision/bitmap_checksum.h"
-#include "vision/bmp_file.h"
 #include "vision/glyph_table.h"
 #include "vision/text_recog.h"
 #include "vision/vision_state.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace solvane::testing {
 

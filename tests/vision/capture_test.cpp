@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/bmp_file.h"
 #include "platform/fake/directory_resources.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_drawing.h"
 #include "tests/vision/pixel_fixture.h"
 #include "vision/bitmap_checksum.h"
 #include "vision/bitmaps.h"
-#include "vision/bmp_file.h"
 
 namespace solvane {
 namespace {

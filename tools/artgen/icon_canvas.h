@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "base/image.h"
 #include "tools/artgen/rgba_image.h"
-#include "vision/image.h"
 
 namespace solvane::artgen {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/bmp_file.h"
 #include "tools/artgen/skin_files.h"
 #include "tools/practice-table/findability.h"
 #include "tools/practice-table/random_scene.h"
 #include "tools/practice-table/scene_renderer.h"
 #include "tools/practice-table/scene_text.h"
 #include "tools/practice-table/template_cuts.h"
-#include "vision/bmp_file.h"
 
 namespace {
 

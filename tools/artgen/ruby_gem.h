@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace solvane::artgen {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace solvane::artgen {
 

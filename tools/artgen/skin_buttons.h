@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "platform/geometry.h"
-#include "vision/image.h"
+#include "base/geometry.h"
+#include "base/image.h"
 
 namespace solvane::artgen {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/bmp_file.h"
 #include "tools/artgen/hint_markers.h"
 #include "tools/artgen/ico_file.h"
 #include "tools/artgen/program_icons.h"
@@ -12,7 +13,6 @@
 #include "tools/artgen/skin_buttons.h"
 #include "tools/artgen/start_chime.h"
 #include "tools/artgen/wav_file.h"
-#include "vision/bmp_file.h"
 
 namespace solvane::artgen {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 
 namespace solvane::artgen {
 

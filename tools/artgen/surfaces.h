@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/geometry.h"
-#include "vision/image.h"
+#include "base/geometry.h"
+#include "base/image.h"
 
 namespace solvane::artgen {
 

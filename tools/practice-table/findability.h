@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/image.h"
 #include "tools/practice-table/scene.h"
 #include "tools/practice-table/template_cuts.h"
-#include "vision/image.h"
 
 namespace solvane::practice {
 

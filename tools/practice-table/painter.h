@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/geometry.h"
-#include "vision/image.h"
+#include "base/geometry.h"
+#include "base/image.h"
 
 namespace solvane::practice {
 

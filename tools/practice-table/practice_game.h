@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "tools/practice-table/noise.h"
 #include "tools/practice-table/scene.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "tools/practice-table/scene.h"
 
 namespace solvane::practice {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/geometry.h"
 #include "engine/table_state.h"
-#include "platform/geometry.h"
 
 namespace solvane::practice {
 

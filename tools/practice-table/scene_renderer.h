@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/image.h"
 #include "tools/practice-table/scene.h"
-#include "vision/image.h"
 
 namespace solvane::practice {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "tools/practice-table/scene.h"
 
 namespace solvane::practice {

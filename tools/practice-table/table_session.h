@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
 #include "tools/practice-table/practice_game.h"
 #include "tools/practice-table/scene.h"
 #include "tools/practice-table/window_fit.h"

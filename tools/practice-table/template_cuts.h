@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
+#include "base/image.h"
 #include "tools/practice-table/scene.h"
-#include "vision/image.h"
 
 namespace solvane::practice {
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "base/bmp_file.h"
 #include "platform/clock.h"
 #include "platform/resources.h"
 #include "platform/win32/win32_desktop.h"
 #include "table/template_cache.h"
-#include "vision/bmp_file.h"
 
 namespace solvane {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/image.h"
 #include "platform/platform.h"
-#include "vision/image.h"
 
 namespace solvane::testing_win32 {
 

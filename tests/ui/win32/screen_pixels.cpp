@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/bmp_file.h"
 #include "platform/win32/gdi_handles.h"
-#include "vision/bmp_file.h"
 
 namespace solvane::testing_win32 {
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "base/image.h"
 #include "screen_pixels.h"
 #include "solvane_process.h"
-#include "vision/image.h"
 
 namespace solvane {
 namespace {

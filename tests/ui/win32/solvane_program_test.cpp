@@ -16,13 +16,13 @@
 
 #include "app/hint_display_model.h"
 #include "app/window_resolution.h"
+#include "base/bmp_file.h"
+#include "base/image.h"
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/windows_api.h"
 #include "screen_pixels.h"
 #include "solvane_process.h"
 #include "tests/table/win32/practice_table_process.h"
-#include "vision/bmp_file.h"
-#include "vision/image.h"
 
 namespace solvane {
 namespace {

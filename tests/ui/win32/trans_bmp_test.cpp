@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/image.h"
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/windows_api.h"
 #include "screen_pixels.h"
 #include "ui/trans_bmp.h"
-#include "vision/image.h"
 
 namespace solvane::ui {
 namespace {

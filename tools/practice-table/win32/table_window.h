@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/geometry.h"
+#include "base/geometry.h"
+#include "base/image.h"
 #include "tools/practice-table/table_session.h"
-#include "vision/image.h"
 
 namespace solvane::practice {
 

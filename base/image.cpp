@@ -1,4 +1,4 @@
-#include "vision/image.h"
+#include "base/image.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "input/debug_log.h"
+#include "base/debug_log.h"
 
 #include <atomic>
 #include <cstdarg>

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "input/debug_log.h"
+#include "base/debug_log.h"
 
 namespace solvane::testing {
 

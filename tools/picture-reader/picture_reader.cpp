@@ -1,4 +1,4 @@
-#include "table/fake/picture_reader.h"
+#include "tools/picture-reader/picture_reader.h"
 
 #include <algorithm>
 #include <chrono>

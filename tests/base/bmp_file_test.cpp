@@ -1,4 +1,4 @@
-#include "vision/bmp_file.h"
+#include "base/bmp_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/vision/pixel_fixture.h"
+#include "tests/base/image_fixture.h"
 
 namespace solvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "vision/image.h"
+#include "base/image.h"
 
 namespace solvane {
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "base/image.h"
 #include "engine/engine.h"
 #include "platform/fake/fake_system.h"
 #include "platform/resources.h"
 #include "settings/settings.h"
 #include "table/game_screen.h"
-#include "vision/image.h"
 
 namespace solvane {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "input/debug_log.h"
-#include "tests/text/capture_folder.h"
+#include "base/debug_log.h"
+#include "tests/base/capture_folder.h"
 
 namespace solvane {
 namespace {
