@@ -26,4 +26,10 @@ struct CommandRegistration {
 // Prints "solvane-cli: <message>" as one line on standard error and returns 2.
 int Fail(std::string_view message);
 
+// The list of commands with their usage on standard error; returns 2.
+int Usage();
+// Runs the command of that name with its arguments and returns its exit status; an unknown name
+// or an exception escaping the command fails with one line.
+int RunCommand(std::string_view name, const Args& args);
+
 }  // namespace solvane::cli
