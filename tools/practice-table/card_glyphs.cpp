@@ -44,12 +44,20 @@ std::optional<GlyphPicture> DecodeGlyph(std::span<const int32_t> table, size_t& 
     return std::nullopt;
 }
 
+// The built-in table never changes, and every card drawn looks up two of its glyphs: each set is
+// decoded once.
+const std::vector<GlyphPicture>& DecodedSet(int32_t setId) {
+    static const std::vector<GlyphPicture> ranks = GlyphSetPictures(GLYPHSET_RANK);
+    static const std::vector<GlyphPicture> suits = GlyphSetPictures(GLYPHSET_SUIT);
+    return setId == GLYPHSET_RANK ? ranks : suits;
+}
+
 std::optional<GlyphPicture> FirstOf(int32_t setId, char character, int32_t minHeight,
                                     int32_t maxHeight) {
-    for (GlyphPicture& picture : GlyphSetPictures(setId)) {
+    for (const GlyphPicture& picture : DecodedSet(setId)) {
         if (picture.character == character && picture.height >= minHeight &&
             picture.height <= maxHeight) {
-            return std::move(picture);
+            return picture;
         }
     }
     return std::nullopt;

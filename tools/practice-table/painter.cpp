@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "tools/practice-table/pixel_font.h"
 
@@ -24,14 +25,40 @@ void Painter::Plot(int32_t x, int32_t y, Bgr colour) {
     if (Visible(x, y)) image_.Set(x, y, colour);
 }
 
+namespace {
+
+// Paints `bytes` bytes (whole pixels) from `first` in one colour: a byte fill for greys, else the
+// first pixel copied onto the rest in doubling blocks.
+void FillSpan(uint8_t* first, size_t bytes, Bgr colour) {
+    if (colour.b == colour.g && colour.g == colour.r) {
+        std::memset(first, colour.b, bytes);
+        return;
+    }
+    first[0] = colour.b;
+    first[1] = colour.g;
+    first[2] = colour.r;
+    for (size_t filled = 3; filled < bytes;) {
+        const size_t block = std::min(filled, bytes - filled);
+        std::memcpy(first + filled, first, block);
+        filled += block;
+    }
+}
+
+}  // namespace
+
+// Filling is most of the drawing of a window: whole rows at a time, the first row painted and the
+// others copied from it.
 void Painter::FillRect(Rect r, Bgr colour) {
     const int32_t left = std::max(r.left, clip_.left);
     const int32_t right = std::min(r.right, clip_.right);
     const int32_t top = std::max(r.top, clip_.top);
     const int32_t bottom = std::min(r.bottom, clip_.bottom);
-    for (int32_t y = top; y <= bottom; ++y) {
-        for (int32_t x = left; x <= right; ++x) image_.Set(x, y, colour);
-    }
+    if (left > right || top > bottom) return;
+    const size_t offset = 3 * static_cast<size_t>(left);
+    const size_t bytes = 3 * static_cast<size_t>(right - left + 1);
+    uint8_t* const first = image_.Row(top) + offset;
+    FillSpan(first, bytes, colour);
+    for (int32_t y = top + 1; y <= bottom; ++y) std::memcpy(image_.Row(y) + offset, first, bytes);
 }
 
 void Painter::FrameRect(Rect r, Bgr colour) {
@@ -64,14 +91,14 @@ void Painter::FillEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, Bgr co
     if (rx <= 0 || ry <= 0) return;
     const int64_t rx2 = static_cast<int64_t>(rx) * rx;
     const int64_t ry2 = static_cast<int64_t>(ry) * ry;
+    // Widest half-span whose pixel centres lie inside the ellipse, at least the centre pixel. It
+    // grows row by row down to the middle and shrinks after it, so it is carried from row to row.
+    int32_t half = 0;
     for (int32_t dy = -ry; dy <= ry; ++dy) {
-        // Widest half-span whose pixel centres lie inside the ellipse.
-        int32_t half = 0;
-        while (half < rx) {
-            const int64_t nx = half + 1;
-            if (nx * nx * ry2 + static_cast<int64_t>(dy) * dy * rx2 > rx2 * ry2) break;
-            ++half;
-        }
+        const int64_t rowTerm = static_cast<int64_t>(dy) * dy * rx2;
+        const auto inside = [&](int64_t x) { return x * x * ry2 + rowTerm <= rx2 * ry2; };
+        while (half < rx && inside(half + 1)) ++half;
+        while (half > 0 && !inside(half)) --half;
         FillRect({cx - half, cy + dy, cx + half, cy + dy}, colour);
     }
 }
