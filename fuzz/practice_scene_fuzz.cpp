@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Large windows draw correctly but slowly; the fuzzer learns nothing more from them.
     if (static_cast<int64_t>(scene.windowWidth) * scene.windowHeight > 1200 * 1000) return 0;
-    const solvane::Image picture = RenderScene(scene);
+    // One picture for every run: drawing a scene the size of the last one reuses its buffer.
+    static solvane::Image picture;
+    RenderScene(scene, picture);
     if (picture.Width() != scene.windowWidth || picture.Height() != scene.windowHeight) {
         std::abort();
     }

@@ -164,6 +164,27 @@ TEST(SceneTest, RandomScenesAreValidAndDeterministic) {
     EXPECT_TRUE(RenderScene(RandomScene(11)) == RenderScene(RandomScene(11)));
 }
 
+// A picture drawn into a reused buffer is the picture drawn afresh, whatever the buffer held:
+// another scene of the same size, one of another size, or nothing; an invalid scene empties it.
+TEST(SceneTest, DrawingIntoAReusedPictureGivesTheFreshPicture) {
+    Image picture;
+    for (uint64_t seed = 0; seed < 40; ++seed) {
+        const Scene scene = RandomScene(seed);
+        RenderScene(scene, picture);
+        EXPECT_TRUE(picture == RenderScene(scene)) << "seed " << seed;
+    }
+    Scene noisy;
+    noisy.noise = 60;
+    const Scene plain = WithShown(SceneKind::Panel, {YellowButton});
+    RenderScene(noisy, picture);
+    RenderScene(plain, picture);
+    EXPECT_TRUE(picture == RenderScene(plain));
+    Scene invalid;
+    invalid.windowWidth = 0;
+    RenderScene(invalid, picture);
+    EXPECT_TRUE(picture.Empty());
+}
+
 // Over seeds, every element, arrangement, colouring, card, ink, anchor kind and the windows
 // without a game turn up.
 TEST(SceneTest, RandomScenesCoverEveryCase) {

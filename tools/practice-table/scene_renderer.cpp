@@ -1,5 +1,7 @@
 #include "tools/practice-table/scene_renderer.h"
 
+#include <algorithm>
+
 #include "tools/practice-table/noise.h"
 #include "tools/practice-table/scene_art.h"
 
@@ -19,18 +21,23 @@ void DrawGame(Painter& painter, const Scene& scene) {
     DrawYellowButton(painter, scene);
 }
 
+// Draws a valid scene over a black picture of its size.
+void DrawScene(const Scene& scene, Image& image) {
+    Painter painter(image);
+    if (scene.kind == SceneKind::NoGame) {
+        DrawNoGameWindow(painter, scene);
+        return;
+    }
+    DrawBrowserChrome(painter, scene);
+    DrawGame(painter, scene);
+}
+
 }  // namespace
 
 Image RenderCleanScene(const Scene& scene) {
     if (!ValidateScene(scene).empty()) return Image();
     Image image(scene.windowWidth, scene.windowHeight);
-    Painter painter(image);
-    if (scene.kind == SceneKind::NoGame) {
-        DrawNoGameWindow(painter, scene);
-        return image;
-    }
-    DrawBrowserChrome(painter, scene);
-    DrawGame(painter, scene);
+    DrawScene(scene, image);
     return image;
 }
 
@@ -38,6 +45,20 @@ Image RenderScene(const Scene& scene) {
     Image image = RenderCleanScene(scene);
     AddNoise(image, scene.noise, scene.noiseSeed);
     return image;
+}
+
+void RenderScene(const Scene& scene, Image& picture) {
+    if (!ValidateScene(scene).empty()) {
+        picture = Image();
+        return;
+    }
+    if (picture.Width() == scene.windowWidth && picture.Height() == scene.windowHeight) {
+        std::fill(picture.Bytes().begin(), picture.Bytes().end(), uint8_t{0});
+    } else {
+        picture = Image(scene.windowWidth, scene.windowHeight);
+    }
+    DrawScene(scene, picture);
+    AddNoise(picture, scene.noise, scene.noiseSeed);
 }
 
 }  // namespace solvane::practice

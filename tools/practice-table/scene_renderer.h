@@ -13,4 +13,8 @@ Image RenderScene(const Scene& scene);
 // The same picture without noise: what the templates are cut from.
 Image RenderCleanScene(const Scene& scene);
 
+// RenderScene into `picture`, whose pixel buffer is reused when it has the scene's size: a caller
+// that draws scene after scene saves allocating and clearing a new window picture each time.
+void RenderScene(const Scene& scene, Image& picture);
+
 }  // namespace solvane::practice
