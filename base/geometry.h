@@ -22,4 +22,10 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Same width and height, wherever they lie; 64-bit so that no extreme rectangle overflows.
+inline bool SameSize(const Rect& a, const Rect& b) {
+    return int64_t{a.right} - a.left == int64_t{b.right} - b.left &&
+           int64_t{a.bottom} - a.top == int64_t{b.bottom} - b.top;
+}
+
 }  // namespace solvane

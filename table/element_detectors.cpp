@@ -161,6 +161,7 @@ TableState GameScreen::ReadElements() {
         TableCards.clear();
     }
     CaptureElementImages(state);
+    pressConfirmation_.Observe({state, TableCards});
     return state;
 }
 

@@ -48,9 +48,7 @@ bool GameScreen::SameSizeAsSnapshot() const {
     const platform::WindowSystem* windows = platform::Current().windows;
     Rect now;
     if (windows == nullptr || !windows->WindowRect(gameWindow_, now)) return false;
-    const Rect& seen = snapshotRect_;
-    return int64_t{now.right} - now.left == int64_t{seen.right} - seen.left &&
-           int64_t{now.bottom} - now.top == int64_t{seen.bottom} - seen.top;
+    return SameSize(now, snapshotRect_);
 }
 
 }  // namespace solvane

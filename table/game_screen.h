@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "table/element_layout.h"
 #include "table/game_search_state.h"
+#include "table/press_confirmation.h"
 #include "table/snapshot_regions.h"
 #include "vision/text_recog.h"
 
@@ -81,8 +82,10 @@ class GameScreen {
     // ---- Clicking ----
     // Clicks the listed elements in order (25: EngineClickPoint), waiting PlaySpeed x 301 ms
     // between them; stops when AutoPlay is off, a play-again click is not allowed or the game
-    // lost the foreground, or the window changed its size since the table was read. Rectangles
-    // not inside the window are skipped. Always true.
+    // lost the foreground, or the window changed its size since the table was read. Before the
+    // first click the game must have answered the previous press and a second look must read
+    // the table as the last read did (PressConfirmation). Rectangles not inside the window are
+    // skipped. Always true.
     bool ClickElements(std::span<const int32_t> codes);
 
     // ---- State ----
@@ -121,6 +124,9 @@ class GameScreen {
     // The game window has the size it had when SnapshotBitmap was taken: the rectangles were
     // laid out on that picture, and after a change of size the content may lie elsewhere.
     bool SameSizeAsSnapshot() const;
+    // The checks of PressConfirmation before the first click of an advice; a second capture
+    // and read replace the snapshot and the last read when the game has answered.
+    bool ReadyToPress();
 
     platform::WindowHandle gameWindow_ = platform::WindowHandle::None;
     TextRecog textRecog_;
@@ -130,6 +136,7 @@ class GameScreen {
     ElementRects rects_{};
     // Crops of the snapshot shared by the searches of one pass or read.
     mutable SnapshotRegions regions_;
+    PressConfirmation pressConfirmation_;
 };
 
 // The two pixel tests of a yellow-bar hit P in the window's snapshot: at least 50 dark-label

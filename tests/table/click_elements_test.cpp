@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/engine_state.h"
@@ -9,6 +12,7 @@
 #include "input/random.h"
 #include "table/game_screen.h"
 #include "table/play_flags.h"
+#include "table/press_confirmation.h"
 #include "tests/table/desktop_fixture.h"
 #include "tools/practice-table/element_places.h"
 #include "tools/practice-table/scene.h"
@@ -47,6 +51,18 @@ class ClickTest : public DesktopTest {
         return hit;
     }
 
+    // This picture never answers a press, so each list after the first waits that answer out.
+    void Click(const std::vector<int32_t>& codes) {
+        system_.clock.Advance(kPressAnswerWaitMs);
+        screen_.ClickElements(codes);
+    }
+
+    // The game window shows the scene from now on.
+    void Show(const practice::Scene& scene) {
+        scene_ = scene;
+        system_.desktop.Find(game_)->contents = practice::RenderScene(scene);
+    }
+
     static bool Inside(const Rect& r, Point p) {
         return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
     }
@@ -58,7 +74,7 @@ class ClickTest : public DesktopTest {
 
 TEST_F(ClickTest, EachCodeIsClickedInsideItsRectangleAndTheCursorGoesBack) {
     const std::vector<int32_t> codes{FoldButton, CallButton, BetButton};
-    screen_.ClickElements(codes);
+    Click(codes);
     EXPECT_EQ(ElementsHit(), codes);
     const std::vector<Point> clicks = Clicks();
     ASSERT_EQ(clicks.size(), codes.size());
@@ -68,7 +84,7 @@ TEST_F(ClickTest, EachCodeIsClickedInsideItsRectangleAndTheCursorGoesBack) {
     // The last input moves the cursor back to where the user left it.
     system_.input.ClearLog();
     system_.input.SetCursor({5, 6});
-    screen_.ClickElements(std::vector<int32_t>{BetButton});
+    Click(std::vector<int32_t>{BetButton});
     const platform::RecordedInput& last = system_.input.Log().back();
     EXPECT_EQ(last.mouse.flags, platform::mouse_flags::kMove | platform::mouse_flags::kAbsolute);
     EXPECT_EQ(last.mouse.dx, NormalizedAbsolute(5, system_.desktop.Width()));
@@ -91,7 +107,7 @@ TEST_F(ClickTest, WaitsPlaySpeedTimes301MillisecondsBetweenCodesOnly) {
     EXPECT_LT(system_.clock.TickCount() - start, 100u);
 
     system_.input.ClearLog();
-    screen_.ClickElements(std::vector<int32_t>{CallButton, FoldButton});
+    Click(std::vector<int32_t>{CallButton, FoldButton});
     const std::vector<uint32_t> downs = ButtonDownTicks(system_.input.Log());
     ASSERT_EQ(downs.size(), 2u);
     // Between the presses: the 8 to 15 ms hold, the 20 ms before the cursor goes back, and the
@@ -118,7 +134,7 @@ TEST_F(ClickTest, StopRulesClickNothingAndTheRestHitTheirElement) {
         {"AutoPlay off", false, true, false, true, false, {kCall}, {}},
         {"play again not allowed", true, false, false, true, false, {kAgain}, {}},
         {"yellow not allowed", true, false, false, true, false, {kYellow, kCall}, {}},
-        {"play again in Play Hint", true, false, true, true, false, {kAgain}, {kAgain}},
+        {"yellow in Play Hint", true, false, true, true, false, {kYellow}, {kYellow}},
         {"play again allowed", true, true, false, true, false, {kYellow}, {kYellow}},
         {"game not in front", true, true, false, false, false, {kCall}, {}},
         {"user holds the button", true, true, false, true, true, {kCall}, {}},
@@ -130,10 +146,12 @@ TEST_F(ClickTest, StopRulesClickNothingAndTheRestHitTheirElement) {
         autoPlayOn = c.autoPlay;
         Settings.AlwaysPlayAgain = c.playAgainSetting;
         playHintMode = c.hintMode;
+        // As an AutoPlay step does: the read under the settings of the click.
+        screen_.ReadTable();
         const WindowHandle other =
             c.foreground ? WindowHandle::None : AddPlain(1500, 900, 100, 100, "Popup", "tip");
         system_.input.SetKeyDown(0x01, c.buttonHeld);
-        screen_.ClickElements(c.codes);
+        Click(c.codes);
         EXPECT_EQ(ElementsHit(), c.hit) << c.name;
         system_.input.SetKeyDown(0x01, false);
         if (other != WindowHandle::None) {
@@ -150,9 +168,63 @@ TEST_F(ClickTest, ListStopsWhenAutoPlayEndsOrTheGameLosesTheFrontDuringAWait) {
 
     system_.input.ClearLog();
     autoPlayOn = true;
+    system_.clock.Advance(kPressAnswerWaitMs);
     system_.clock.RunAfter(1000, [this] { AddPlain(1500, 900, 100, 100, "Popup", "tip"); });
     screen_.ClickElements(std::vector<int32_t>{CallButton, FoldButton});
     EXPECT_EQ(ElementsHit(), std::vector<int32_t>{CallButton});
+}
+
+// A window repainted late can still show the table as it was before the last press; pressing on
+// it again would land where the game has moved on.
+TEST_F(ClickTest, APressWaitsUntilTheGameHasAnsweredThePreviousOne) {
+    screen_.ClickElements(std::vector<int32_t>{CallButton});
+    ASSERT_EQ(ElementsHit(), std::vector<int32_t>{CallButton});
+
+    system_.input.ClearLog();
+    system_.clock.Advance(kPressAnswerWaitMs / 2);
+    screen_.ReadTable();
+    screen_.ClickElements(std::vector<int32_t>{CallButton});
+    EXPECT_TRUE(Clicks().empty()) << "the table pressed on is still shown";
+
+    Show(SceneFrom("kind table\nshown " + StateWith({20, 22})));
+    ASSERT_EQ(screen_.ReadTable(), StateWith({20, 22}));
+    screen_.ClickElements(std::vector<int32_t>{FoldButton});
+    EXPECT_EQ(ElementsHit(), std::vector<int32_t>{FoldButton}) << "the game answered";
+
+    // A press the game ignored is made again once the wait is over.
+    system_.input.ClearLog();
+    system_.clock.Advance(kPressAnswerWaitMs);
+    screen_.ReadTable();
+    screen_.ClickElements(std::vector<int32_t>{FoldButton});
+    EXPECT_EQ(ElementsHit(), std::vector<int32_t>{FoldButton});
+}
+
+// The second look before a press: a picture that changed after the read, wholly or half-way
+// through a repaint, is not pressed on; read again, the new table is.
+TEST_F(ClickTest, ATableThatChangedAfterItWasReadIsNotPressed) {
+    const Image before = system_.desktop.Find(game_)->contents;
+    const practice::Scene next =
+        SceneFrom("kind table\nshown " + StateWith({21, 22}) + "\ncards ah kd qs jc 2h 3h 4h");
+    const Image after = practice::RenderScene(next);
+    ASSERT_EQ(after.Height(), before.Height());
+    Image halfDrawn = before;
+    const auto half = static_cast<std::ptrdiff_t>(before.Stride()) * (before.Height() / 2);
+    std::copy(after.Bytes().begin() + half, after.Bytes().end(), halfDrawn.Bytes().begin() + half);
+
+    for (const Image* changed : std::initializer_list<const Image*>{&after, &halfDrawn}) {
+        system_.desktop.Find(game_)->contents = before;
+        system_.clock.Advance(kPressAnswerWaitMs);
+        ASSERT_EQ(screen_.ReadTable(), StateWith({15, 18, 19, 20, 22}));
+        system_.desktop.Find(game_)->contents = *changed;
+        system_.input.ClearLog();
+        screen_.ClickElements(std::vector<int32_t>{CallButton});
+        EXPECT_TRUE(Clicks().empty()) << (changed == &after ? "new table" : "half drawn");
+    }
+
+    Show(next);
+    ASSERT_EQ(screen_.ReadTable(), StateWith({21, 22}));
+    screen_.ClickElements(std::vector<int32_t>{FoldButton});
+    EXPECT_EQ(ElementsHit(), std::vector<int32_t>{FoldButton});
 }
 
 TEST_F(ClickTest, NoClicksWithoutTheGameArea) {
@@ -178,7 +250,7 @@ TEST_F(ClickTest, EnginePointIsClickedWithinThreePixelsWhenItLiesInTheWindow) {
     for (const PointCase& c : cases) {
         system_.input.ClearLog();
         EngineClickPoint.Store(c.point);
-        screen_.ClickElements(std::vector<int32_t>{kEngineClickPointCode});
+        Click(std::vector<int32_t>{kEngineClickPointCode});
         const std::vector<Point> clicks = Clicks();
         ASSERT_EQ(clicks.size(), c.clicks) << c.point.x << "," << c.point.y;
         if (!clicks.empty()) {
