@@ -166,12 +166,15 @@ panel_shows() {
     done
     return 1
 }
-# The marker blinks, so a few screenshots are taken; the first that shows the hint is kept.
+# Without AlwaysHint the marker shows until the panel's next paint, which the next monitor pass
+# brings within 500 ms: Show Hint is pressed again before each of a few screenshots, and the
+# first that shows the hint is kept.
 hint_on_panel() {
     local slot i
     slot=$(advised_slot)
     [ -n "$(caption_templates "$slot")" ] || { echo "advice '$slot' is no button to picture"; return 1; }
     for i in $(seq 8); do
+        remote press show-hint >/dev/null
         import -window root "$out/show-hint.png" 2>/dev/null || return 1
         convert "$out/show-hint.png" -type TrueColor "BMP3:$out/show-hint.bmp"
         if panel_shows "$out/show-hint.bmp" "$slot"; then
@@ -252,7 +255,6 @@ check "the zoom reset reaches the newly chosen window once" zoom_resets 1
 check "a resized window gets its content fitted back in two passes" fit_content
 check "reading goes on after the fit: Monitoring game..." label_is 0 "Monitoring game..." 30
 
-remote press show-hint
 check "Show Hint pictures the advised button with the gem on it" hint_on_panel
 
 before=$(presses)

@@ -8,7 +8,7 @@
 #include "base/bmp_file.h"
 #include "base/debug_log.h"
 #include "tests/base/capture_folder.h"
-#include "tests/text/glyph_pictures.h"
+#include "tests/vision/glyph_pictures.h"
 #include "vision/bitmap_checksum.h"
 #include "vision/glyph_table.h"
 #include "vision/text_recog.h"

@@ -1,4 +1,4 @@
-#include "tests/text/glyph_pictures.h"
+#include "tests/vision/glyph_pictures.h"
 
 #include <span>
 

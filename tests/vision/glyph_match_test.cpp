@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/text/glyph_pictures.h"
+#include "tests/vision/glyph_pictures.h"
 #include "vision/glyph_match.h"
 #include "vision/glyph_table.h"
 #include "vision/text_recog.h"
