@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "input/mouse.h"
+#include "platform/clock.h"
 #include "settings/settings.h"
 #include "table/detector_catalog.h"
 #include "table/element_images.h"
@@ -24,6 +25,11 @@ int32_t CountIn(platform::WindowHandle window, ColorRef colour, const Rect& r, i
 
 void SetSlot(TableState& state, int32_t slot, char mark) {
     state[static_cast<std::size_t>(slot)] = mark;
+}
+
+uint32_t Now() {
+    const platform::Clock* clock = platform::Current().clock;
+    return clock != nullptr ? clock->TickCount() : 0;
 }
 
 }  // namespace
@@ -161,7 +167,7 @@ TableState GameScreen::ReadElements() {
         TableCards.clear();
     }
     CaptureElementImages(state);
-    pressConfirmation_.Observe({state, TableCards});
+    pressConfirmation_.Observe({state, TableCards}, Now());
     return state;
 }
 

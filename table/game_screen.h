@@ -83,9 +83,10 @@ class GameScreen {
     // Clicks the listed elements in order (25: EngineClickPoint), waiting PlaySpeed x 301 ms
     // between them; stops when AutoPlay is off, a play-again click is not allowed or the game
     // lost the foreground, or the window changed its size since the table was read. Before the
-    // first click the game must have answered the previous press and a second look must read
-    // the table as the last read did (PressConfirmation). Rectangles not inside the window are
-    // skipped. Always true.
+    // first click the game must have answered the previous press and a second look, made once
+    // the reading is kSteadyReadingMs old (waiting with messages dispatched when it is younger),
+    // must read the table as the last read did (PressConfirmation). Rectangles not inside the
+    // window are skipped. Always true.
     bool ClickElements(std::span<const int32_t> codes);
 
     // ---- State ----
@@ -125,7 +126,8 @@ class GameScreen {
     // laid out on that picture, and after a change of size the content may lie elsewhere.
     bool SameSizeAsSnapshot() const;
     // The checks of PressConfirmation before the first click of an advice; a second capture
-    // and read replace the snapshot and the last read when the game has answered.
+    // and read replace the snapshot and the last read when the game has answered. False too
+    // when AutoPlay ends or the game loses the foreground while it waits for the second look.
     bool ReadyToPress();
 
     platform::WindowHandle gameWindow_ = platform::WindowHandle::None;

@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "table/game_search_state.h"
 #include "table/play_flags.h"
+#include "table/press_confirmation.h"
 #include "tests/reliability/fault_fixture.h"
 
 namespace solvane::testing {
@@ -110,6 +111,8 @@ TEST_P(BetweenCodesTest, TheSecondCodeIsClickedOnlyOnTheGameAsItIsNow) {
     OpenScene(scene, kGameCorner.x, kGameCorner.y);
     ASSERT_GT(SearchUntilFound(screen_), 0);
     screen_.ReadTable();
+    // A reading old enough for the first press to come at once, before the change.
+    system_.clock.Advance(kSteadyReadingMs);
     autoPlayOn = true;
     const platform::WindowHandle game = game_;
     system_.clock.RunAfter(100, [&] { c.during(*this, system_.desktop, game); });

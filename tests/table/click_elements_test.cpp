@@ -102,6 +102,8 @@ std::vector<uint32_t> ButtonDownTicks(const std::vector<platform::RecordedInput>
 
 TEST_F(ClickTest, WaitsPlaySpeedTimes301MillisecondsBetweenCodesOnly) {
     Settings.PlaySpeed = 7;
+    // A reading old enough for the second look to come at once.
+    system_.clock.Advance(kSteadyReadingMs);
     const uint32_t start = system_.clock.TickCount();
     screen_.ClickElements(std::vector<int32_t>{CallButton});
     EXPECT_LT(system_.clock.TickCount() - start, 100u);
@@ -225,6 +227,42 @@ TEST_F(ClickTest, ATableThatChangedAfterItWasReadIsNotPressed) {
     ASSERT_EQ(screen_.ReadTable(), StateWith({21, 22}));
     screen_.ClickElements(std::vector<int32_t>{FoldButton});
     EXPECT_EQ(ElementsHit(), std::vector<int32_t>{FoldButton});
+}
+
+// A repaint held up half-way gives the same picture to two looks in quick succession; were it
+// pressed on, its completion would pass for the game's answer and draw a second press. So the
+// second look waits until the reading has held kSteadyReadingMs, and sees the repaint finished.
+TEST_F(ClickTest, TheSecondLookWaitsUntilTheReadingHasHeldLongEnough) {
+    const Image before = system_.desktop.Find(game_)->contents;
+    const practice::Scene next =
+        SceneFrom("kind table\nshown " + StateWith({21, 22}) + "\ncards ah kd qs jc 2h 3h 4h");
+    const Image after = practice::RenderScene(next);
+    Image halfDrawn = after;
+    const auto half = static_cast<std::ptrdiff_t>(after.Stride()) * (after.Height() / 2);
+    std::copy(before.Bytes().begin(), before.Bytes().begin() + half, halfDrawn.Bytes().begin());
+
+    system_.desktop.Find(game_)->contents = halfDrawn;
+    ASSERT_EQ(screen_.ReadTable()[FoldButton], 'X');
+    system_.clock.RunAfter(kSteadyReadingMs / 2, [&] { Show(next); });
+    screen_.ClickElements(std::vector<int32_t>{FoldButton});
+    EXPECT_TRUE(Clicks().empty()) << "pressed on a picture half-way through a repaint";
+    ASSERT_EQ(LastTableState, StateWith({21, 22}));
+
+    // The finished picture, first read just now, is pressed once it has held long enough.
+    const uint32_t finishedRead = system_.clock.TickCount();
+    screen_.ClickElements(std::vector<int32_t>{FoldButton});
+    EXPECT_EQ(ElementsHit(), std::vector<int32_t>{FoldButton});
+    const std::vector<uint32_t> downs = ButtonDownTicks(system_.input.Log());
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_GE(downs[0] - finishedRead, kSteadyReadingMs);
+
+    // AutoPlay switched off during the wait: nothing is pressed.
+    Show(SceneFrom("kind table\nshown " + StateWith({20, 22})));
+    ASSERT_EQ(screen_.ReadTable(), StateWith({20, 22}));
+    system_.input.ClearLog();
+    system_.clock.RunAfter(kSteadyReadingMs / 2, [] { autoPlayOn = false; });
+    screen_.ClickElements(std::vector<int32_t>{FoldButton});
+    EXPECT_TRUE(Clicks().empty()) << "AutoPlay was switched off";
 }
 
 TEST_F(ClickTest, NoClicksWithoutTheGameArea) {
