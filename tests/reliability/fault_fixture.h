@@ -121,6 +121,14 @@ class FaultTest : public ControllerTest {
         return n;
     }
 
+    // The game took a press and moved on: its windows show the new screen at once. A test of a
+    // late repaint paints later.
+    virtual void ShowGameMoved() {
+        for (const platform::WindowHandle window : gameWindows_) {
+            system_.desktop.Find(window)->contents = practice::RenderScene(play_->CurrentScene());
+        }
+    }
+
     platform::FaultInjector injector_{system_.AsServices(&resources_)};
     std::optional<practice::PracticeGame> play_;
     // The window that shows the game now (None while it is closed).
@@ -168,10 +176,7 @@ class FaultTest : public ControllerTest {
         const size_t before = play_->Log().size();
         for (const Point point : pending_) play_->Click(point);
         pending_.clear();
-        if (play_->Log().size() == before) return;
-        for (const platform::WindowHandle window : gameWindows_) {
-            system_.desktop.Find(window)->contents = practice::RenderScene(play_->CurrentScene());
-        }
+        if (play_->Log().size() != before) ShowGameMoved();
     }
 
     std::optional<platform::ServicesScope> injectedScope_;
