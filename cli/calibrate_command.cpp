@@ -138,7 +138,16 @@ bool TakeShot(const CalibrateRequest& request, const std::filesystem::path& sear
 bool FindAnchor(const CalibrateRequest& request, PictureReader& reader,
                 platform::Resources* resources, Shot& shot, std::string& error) {
     if (request.anchor) {
-        shot.anchor = request.anchor;
+        // The places cut are offsets from the anchor: one off the shot has nothing to cut, and
+        // one far off it would carry them past the coordinates' range.
+        const Point given = *request.anchor;
+        if (!shot.picture.Contains(given.x, given.y)) {
+            error = "--anchor " + std::to_string(given.x) + " " + std::to_string(given.y) +
+                    " lies outside the shot of " + std::to_string(shot.picture.Width()) + " x " +
+                    std::to_string(shot.picture.Height());
+            return false;
+        }
+        shot.anchor = given;
         shot.kind = AnchorKind::TableAnchor;
         return true;
     }

@@ -68,7 +68,10 @@ grep -q ", 0 misreads," "$work/play.txt" || fail "play on dusk: $(tail -1 "$work
 
 # Malformed arguments: exit 2 with one line on standard error.
 for args in "templates" "glyphs $work/shot1.bmp --out $work/g2.txt" "templates $work/shot1.bmp --out $work/t2 --shows raise" \
-    "glyphs $work/shot1.bmp --out $work/g2.txt --cards 'ah'" "templates $work/shot1.bmp --out $work/t2 --anchor 5"; do
+    "glyphs $work/shot1.bmp --out $work/g2.txt --cards 'ah'" "templates $work/shot1.bmp --out $work/t2 --anchor 5" \
+    "templates $work/shot1.bmp --out $work/t2 --anchor 2147483647 2147483647" \
+    "templates $work/shot1.bmp --out $work/t2 --anchor -1 300" \
+    "glyphs $work/shot1.bmp --out $work/g2.txt --cards 'ah kd qs jc 2h .. ..' --anchor -2147483648 300"; do
     eval "\"$cli\" calibrate $args" >/dev/null 2>"$work/err"
     status=$?
     [ $status = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] || fail "calibrate $args: status $status, '$(cat "$work/err")'"
