@@ -2,7 +2,8 @@
 // exit status, never a crash, a hang or a sanitizer report.
 //
 // The input is one argument a line, the first naming the command (any word reaches the
-// dispatcher); bytes after the first NUL are the standard input (eval reads hands from it). A
+// dispatcher); bytes after the first NUL are the standard input (eval reads hands from it) and
+// the file input.txt, which any command may be told to read (a session log for judge). A
 // command runs in a private folder that holds a rendered table, a template, a scene, a settings
 // file, a glyph file, a session log and res/bitmaps above it, so that read, calibrate, play and
 // judge get past their files. Whatever a command writes there is removed and every fixture it
@@ -15,8 +16,6 @@
 // "--decisions 1" is given), so a run takes a few AutoPlay steps, not twenty decisions. The
 // engine's worker is not started (its point is never valid in this build), so advise does not
 // wait for a thread each run.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <cstddef>
@@ -56,6 +55,7 @@ namespace fs = std::filesystem;
 using namespace solvane;
 
 constexpr int64_t kDecisions = 1;
+constexpr char kInputFile[] = "work/input.txt";
 
 // The player's turn on the flop: Bet, Call and Fold, two hole cards and three on the board.
 constexpr char kTableScene[] =
@@ -163,7 +163,7 @@ void MakeFixtures(const fs::path& source) {
     AddFile("work/settings.ini", kSettings);
     AddFile("work/glyphs.txt", ReadSourceFile(source / "res/glyphs/rank.txt"));
     AddFile("work/session.log", SessionLog());
-    AddFile("stdin.txt", "");
+    AddFile(kInputFile, "");
 }
 
 void WriteFixture(const fs::path& relative, Fixture& fixture) {
@@ -263,11 +263,13 @@ void ResetProcessState() {
     SeedRandom(1);
 }
 
-void GiveStandardInput(std::string_view bytes) {
-    Fixture& input = fixtures["stdin.txt"];
+// The bytes after the arguments are both the standard input and the file "input.txt", which a
+// command may be told to read: a session log, a scene, a settings file, a picture.
+void GiveInput(std::string_view bytes) {
+    Fixture& input = fixtures[kInputFile];
     input.bytes = std::string(bytes);
-    WriteFixture("stdin.txt", input);
-    if (std::freopen((root / "stdin.txt").c_str(), "rb", stdin) == nullptr) std::abort();
+    WriteFixture(kInputFile, input);
+    if (std::freopen((root / kInputFile).c_str(), "rb", stdin) == nullptr) std::abort();
 }
 
 // One argument a line; the line break that ends the last one starts no argument. The command's
@@ -338,7 +340,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t nul = input.find('\0');
-    GiveStandardInput(nul == std::string_view::npos ? std::string_view{} : input.substr(nul + 1));
+    GiveInput(nul == std::string_view::npos ? std::string_view{} : input.substr(nul + 1));
     std::vector<std::string> words = Words(input.substr(0, nul));
     if (!words.empty() && words.front() == "play") BoundPlay(words);
 
