@@ -49,7 +49,8 @@ class FakeInput : public InputDevice {
     void SetVirtualScreen(const Rect& all) { virtualScreen_ = all; }
 
     const std::vector<RecordedInput>& Log() const { return log_; }
-    void ClearLog() { log_.clear(); }
+    // Gives up the storage too, so that a long run keeps no trace of its earlier hours.
+    void ClearLog() { std::vector<RecordedInput>().swap(log_); }
 
     // The screen pixel an absolute coordinate lands on, mapped as the system maps it: the
     // 65536 steps spread evenly over the extent and truncated, then kept on the screen.

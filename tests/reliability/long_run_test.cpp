@@ -59,12 +59,7 @@ class LongRunTest : public FaultTest {
     void ForgetHistory() {
         verdicts_.clear();
         system_.input.ClearLog();
-        host_.arms.clear();
-        host_.fired.clear();
-        host_.labelLog.clear();
-        host_.buttonUpdates.clear();
-        host_.hintStates.clear();
-        host_.hintAdvice.clear();
+        host_.ForgetLogs();
     }
 
     // A fresh practice game in the same window once the count has caught up with the last one,
