@@ -17,7 +17,9 @@
 // engine's worker is not started (its point is never valid in this build), so advise does not
 // wait for a thread each run.
 
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +34,9 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 #include "base/bmp_file.h"
 #include "base/debug_log.h"
@@ -207,6 +212,25 @@ void RestoreFolder() {
     }
 }
 
+// A run that crashes, times out or is killed leaves its folder: the next run removes the folders
+// of processes that are gone. The process id is in the name.
+constexpr std::string_view kFolderPrefix = "solvane-cli-fuzz-";
+
+void RemoveFoldersOfEndedRuns(const fs::path& parent) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(parent, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(kFolderPrefix)) continue;
+        const std::string_view rest = std::string_view(name).substr(kFolderPrefix.size());
+        pid_t pid = 0;
+        const auto [end, parsed] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (parsed != std::errc{} || end == rest.data() || *end != '-' || pid <= 0) continue;
+        if (kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        fs::remove_all(entry.path(), ignored);
+    }
+}
+
 void RemoveFolder() {
     std::error_code error;
     fs::remove_all(root, error);
@@ -319,7 +343,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const fs::path shm = "/dev/shm";
     std::error_code error;
     const fs::path parent = fs::is_directory(shm, error) ? shm : fs::temp_directory_path();
-    std::string pattern = (parent / "solvane-cli-fuzz-XXXXXX").string();
+    RemoveFoldersOfEndedRuns(parent);
+    std::string pattern =
+        (parent / (std::string(kFolderPrefix) + std::to_string(getpid()) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) {
         std::perror("cli_arguments_fuzz: mkdtemp");
         std::exit(1);
