@@ -4,6 +4,7 @@
 // game showed must be counted, and the process's resident memory must stay flat.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -31,6 +32,13 @@ int64_t ResidentKiB() {
     int64_t resident = 0;
     statm >> total >> resident;
     return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+// What the program holds on the heap, apart from what the allocator keeps in reserve: a leak
+// shows here, while the resident size also follows the allocator's fragmentation.
+int64_t HeapInUseKiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<int64_t>((info.uordblks + info.hblkhd) / 1024);
 }
 
 class LongRunTest : public FaultTest {
@@ -87,19 +95,21 @@ TEST_F(LongRunTest, DISABLED_ADayOfAutoPlay) {
     controller_.ToggleAutoPlay();
     ASSERT_TRUE(autoPlayOn);
 
-    std::printf("hour presses wrong games-shown games-counted resident-KiB wall-s\n");
+    std::printf("hour presses wrong games-shown games-counted resident-KiB heap-KiB wall-s\n");
     std::vector<int64_t> resident;
+    std::vector<int64_t> heap;
     for (int32_t hour = 1; hour <= hours; ++hour) {
         RunFor(3600000);
         NewGameWhenCounted(2027 + static_cast<uint64_t>(hour));
         ForgetHistory();
         resident.push_back(ResidentKiB());
+        heap.push_back(HeapInUseKiB());
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::printf("%4d %7lld %5lld %11d %13d %12lld %6.0f\n", hour,
+        std::printf("%4d %7lld %5lld %11d %13d %12lld %8lld %6.0f\n", hour,
                     static_cast<long long>(presses_), static_cast<long long>(wrongPresses_),
                     endedBefore_, controller_.gamesPlayed, static_cast<long long>(resident.back()),
-                    wall);
+                    static_cast<long long>(heap.back()), wall);
         std::fflush(stdout);
         ASSERT_TRUE(autoPlayOn) << "AutoPlay stopped in hour " << hour;
     }
@@ -107,8 +117,10 @@ TEST_F(LongRunTest, DISABLED_ADayOfAutoPlay) {
     EXPECT_GT(presses_, int64_t{hours} * 1000);
     EXPECT_EQ(controller_.gamesPlayed, endedBefore_);
     // Flat: after the first two hours have sized every buffer, less than 2 MiB more at the end.
+    // The heap, which the allocator's reserve does not blur, within 256 KiB.
     if (resident.size() > 2) {
         EXPECT_LT(resident.back() - resident[1], 2048);
+        EXPECT_LT(heap.back() - heap[1], 256);
     }
     RecordProperty("presses", static_cast<int>(presses_));
     RecordProperty("games", endedBefore_);
