@@ -4,10 +4,11 @@
 // The input is one argument a line, the first naming the command (any word reaches the
 // dispatcher); bytes after the first NUL are the standard input (eval reads hands from it) and
 // the file input.txt, which any command may be told to read (a session log for judge). A
-// command runs in a private folder that holds a rendered table, a template, a scene, a settings
-// file, a glyph file, a session log and res/bitmaps above it, so that read, calibrate, play and
-// judge get past their files. Whatever a command writes there is removed and every fixture it
-// changed is restored after the run, so each input meets the same folder.
+// command runs in a private folder that holds a rendered table and end panel, a template, a
+// scene, a settings file, a glyph file, a session log, template folders and res/bitmaps above it,
+// so that read, calibrate, play and judge get past their files. Whatever a command writes there is
+// removed and every fixture it changed is restored after the run, so each input meets the same
+// folder.
 //
 // Safety: the fuzzer runs as root, and commands write where their arguments say. Every argument
 // is kept inside the private folder (see KeepInside) before the command sees it.
@@ -67,6 +68,11 @@ constexpr char kTableScene[] =
     "kind table\n"
     "shown ...................XX.X...\n"
     "cards ah kd qs jc 2h .. ..\n";
+
+// After a game: no table, the yellow button and Play Again.
+constexpr char kPanelScene[] =
+    "kind panel\n"
+    "shown ...............X..X.......\n";
 
 constexpr char kSettings[] =
     "[SPEED]\n"
@@ -143,6 +149,16 @@ Image HoleCardRank(const Image& table, const practice::Scene& scene) {
     return cut;
 }
 
+practice::Scene FixtureScene(const char* text) {
+    practice::Scene scene;
+    std::string error;
+    if (!practice::ParseScene(text, scene, error)) {
+        std::fprintf(stderr, "cli_arguments_fuzz: scene: %s\n", error.c_str());
+        std::exit(1);
+    }
+    return scene;
+}
+
 void MakeFixtures(const fs::path& source) {
     AddFolder("res");
     AddFolder("res/bitmaps");
@@ -155,16 +171,18 @@ void MakeFixtures(const fs::path& source) {
     AddFile("work/templates/157.bmp", anchor);
     AddFile("work/anchor.bmp", anchor);
 
-    practice::Scene scene;
-    std::string error;
-    if (!practice::ParseScene(kTableScene, scene, error)) {
-        std::fprintf(stderr, "cli_arguments_fuzz: scene: %s\n", error.c_str());
-        std::exit(1);
-    }
+    const practice::Scene scene = FixtureScene(kTableScene);
     const Image table = practice::RenderScene(scene);
+    const std::string card = BmpBytes(HoleCardRank(table, scene));
     AddFile("work/table.scene", kTableScene);
     AddFile("work/table.bmp", BmpBytes(table));
-    AddFile("work/card.bmp", BmpBytes(HoleCardRank(table, scene)));
+    AddFile("work/panel.bmp", BmpBytes(practice::RenderScene(FixtureScene(kPanelScene))));
+    AddFile("work/card.bmp", card);
+    // Templates that find the table but none of its action buttons: play stalls on them.
+    AddFolder("work/blind");
+    for (int32_t id = 167; id <= 176; ++id) {
+        AddFile("work/blind/" + std::to_string(id) + ".bmp", card);
+    }
     AddFile("work/settings.ini", kSettings);
     AddFile("work/glyphs.txt", ReadSourceFile(source / "res/glyphs/rank.txt"));
     AddFile("work/session.log", SessionLog());
