@@ -20,6 +20,7 @@ namespace flags = platform::mouse_flags;
 struct ButtonFlags {
     uint32_t down;
     uint32_t up;
+    int32_t virtualKey;
 };
 
 // The physical button the system presses for a click with this button.
@@ -29,13 +30,13 @@ ButtonFlags FlagsOf(MouseButton button, bool swapped) {
     }
     switch (button) {
         case MouseButton::Primary:
-            return {flags::kLeftDown, flags::kLeftUp};
+            return {flags::kLeftDown, flags::kLeftUp, platform::kVkLeftButton};
         case MouseButton::Secondary:
-            return {flags::kRightDown, flags::kRightUp};
+            return {flags::kRightDown, flags::kRightUp, platform::kVkRightButton};
         case MouseButton::Middle:
             break;
     }
-    return {flags::kMiddleDown, flags::kMiddleUp};
+    return {flags::kMiddleDown, flags::kMiddleUp, platform::kVkMiddleButton};
 }
 
 // A coordinate from low up to high - 1; needs high > low.
@@ -80,11 +81,19 @@ bool Near(Point a, Point b) {
 // one-millisecond waits to arrive.
 constexpr int32_t kCursorArrivalWaits = 5;
 
+// A press or release of ours would end the user's own hold of the button (a drag, or the hold
+// that stops AutoPlay), and a move would drag whatever the user holds.
+bool HeldByUser(platform::InputDevice& input, const ButtonFlags& button) {
+    return input.AsyncKeyState(button.virtualKey) < 0;
+}
+
 // Checked again right before every press: since the window was looked at, it may have closed,
-// moved, been minimised or covered, and the cursor may not have reached the point (a refused or
-// clipped move). A press is only sent where the cursor stands, within a pixel of the drawn
-// point, on the window itself.
-bool ReadyToPress(const platform::Services& services, platform::WindowHandle window, Point screen) {
+// moved, been minimised or covered, the cursor may not have reached the point (a refused or
+// clipped move), and the user may have pressed the button. A press is only sent where the cursor
+// stands, within a pixel of the drawn point, on the window itself.
+bool ReadyToPress(const platform::Services& services, platform::WindowHandle window, Point screen,
+                  const ButtonFlags& button) {
+    if (HeldByUser(*services.input, button)) return false;
     Point cursor = screen;
     for (int32_t waits = 0; services.input->CursorPosition(cursor) && !Near(cursor, screen);
          ++waits) {
@@ -108,7 +117,7 @@ bool ClickInRect(platform::WindowHandle window, const Rect& rect, MouseButton bu
     const ButtonFlags physical = FlagsOf(button, input.ButtonsSwapped());
     const int32_t x = RandomBetween(rect.left, rect.right);
     const int32_t y = RandomBetween(rect.top, rect.bottom);
-    if (!services.windows->Exists(window)) return false;
+    if (!services.windows->Exists(window) || HeldByUser(input, physical)) return false;
 
     Point saved;
     const bool restore = restoreCursor && input.CursorPosition(saved);
@@ -116,10 +125,11 @@ bool ClickInRect(platform::WindowHandle window, const Rect& rect, MouseButton bu
     const Point screen = WindowToScreen(window, target);
     bool sent = MoveMouseTo(screen);
     SleepFor(pressDelayMs);
-    sent = ReadyToPress(services, window, screen) && PressAndRelease(input, physical) && sent;
+    sent = ReadyToPress(services, window, screen, physical) && PressAndRelease(input, physical) &&
+           sent;
     if (doubleClick && sent) {
         SleepFor(10);
-        sent = ReadyToPress(services, window, screen) && PressAndRelease(input, physical);
+        sent = ReadyToPress(services, window, screen, physical) && PressAndRelease(input, physical);
     }
     if (restore) {
         SleepFor(restoreDelayMs);

@@ -277,8 +277,9 @@ check "no press after the hold" presses_stay 6
 check "the games are counted in label 2" counted_games
 check "the zoom reset was sent only once while Solvane ran" zoom_resets 1
 
-# A short play time needs a new start with its settings.
+# A short play time needs a new start with its settings; the new start clears the debug log.
 "$WINE_CMD" taskkill /f /im Solvane.exe >/dev/null 2>&1
+cp "$out/solvane/DebugLog.txt" "$out/first-run-debug.log" 2>/dev/null || true
 write_session_ini 1 "$play_seconds"
 start_solvane
 check "a new Solvane finds the running game" label_is 0 "Monitoring game..." 120

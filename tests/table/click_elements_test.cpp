@@ -263,6 +263,17 @@ TEST_F(ClickTest, TheSecondLookWaitsUntilTheReadingHasHeldLongEnough) {
     system_.clock.RunAfter(kSteadyReadingMs / 2, [] { autoPlayOn = false; });
     screen_.ClickElements(std::vector<int32_t>{FoldButton});
     EXPECT_TRUE(Clicks().empty()) << "AutoPlay was switched off";
+
+    // The user pressed the button during the wait: no input of ours may end that hold.
+    autoPlayOn = true;
+    Show(SceneFrom("kind table\nshown " + StateWith({21, 22})));
+    ASSERT_EQ(screen_.ReadTable(), StateWith({21, 22}));
+    system_.input.ClearLog();
+    system_.clock.RunAfter(kSteadyReadingMs / 2,
+                           [this] { system_.input.SetKeyDown(platform::kVkLeftButton, true); });
+    screen_.ClickElements(std::vector<int32_t>{FoldButton});
+    EXPECT_TRUE(system_.input.Log().empty()) << "input sent while the user held the button";
+    system_.input.SetKeyDown(platform::kVkLeftButton, false);
 }
 
 TEST_F(ClickTest, NoClicksWithoutTheGameArea) {
