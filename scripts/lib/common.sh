@@ -111,7 +111,9 @@ start_xvfb() {
 }
 
 stop_xvfb() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
+    fi
     XVFB_PID=""
 }
 
@@ -139,7 +141,9 @@ setup_wine() {
 stop_wine() {
     local prefix
     for prefix in "$ROOT"/build/win{32,64}/wineprefix "$ROOT"/build/win{32,64}/e2e/wineprefix; do
-        [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1
+        # A prefix without a running server is fine; under set -e a bare failure here would end
+        # the caller's exit trap with a failure after a clean run.
+        if [ -d "$prefix" ]; then WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true; fi
     done
     return 0
 }
