@@ -27,11 +27,6 @@ void SetSlot(TableState& state, int32_t slot, char mark) {
     state[static_cast<std::size_t>(slot)] = mark;
 }
 
-uint32_t Now() {
-    const platform::Clock* clock = platform::Current().clock;
-    return clock != nullptr ? clock->TickCount() : 0;
-}
-
 }  // namespace
 
 bool PassesYellowBarTests(platform::WindowHandle window, Point p) {
@@ -167,7 +162,7 @@ TableState GameScreen::ReadElements() {
         TableCards.clear();
     }
     CaptureElementImages(state);
-    pressConfirmation_.Observe({state, TableCards}, Now());
+    pressConfirmation_.Observe({state, TableCards}, platform::TickNow());
     return state;
 }
 

@@ -64,11 +64,6 @@ bool IsEdgeFrame(std::string_view className, WindowHandle window) {
            FindChildByTitle(window, kEdgeTitle) != WindowHandle::None;
 }
 
-uint32_t Now() {
-    const platform::Clock* clock = platform::Current().clock;
-    return clock != nullptr ? clock->TickCount() : 0;
-}
-
 // Ctrl+0 as four separate key inputs: the browsers' reset-zoom shortcut.
 void SendZoomReset() {
     platform::InputDevice* input = platform::Current().input;
@@ -142,12 +137,12 @@ void GameScreen::TrackWindowChanges() {
     GameSearch.previousRect = current;
     if (!GameSearch.started) {
         GameSearch.started = true;
-        GameSearch.zoomWaitStart = Now();
+        GameSearch.zoomWaitStart = platform::TickNow();
     }
     if (gameWindow_ != GameSearch.lastWindow) {
         GameSearch.areaFound = false;
         GameSearch.ZoomResetPending = true;
-        GameSearch.zoomWaitStart = Now();
+        GameSearch.zoomWaitStart = platform::TickNow();
     }
 }
 
@@ -155,7 +150,7 @@ bool GameScreen::ResetZoomWhenDue() {
     platform::WindowSystem* windows = platform::Current().windows;
     if (windows == nullptr) return false;
     const bool due = GameSearch.ZoomResetPending && windows->ForegroundWindow() == gameWindow_ &&
-                     Now() - GameSearch.zoomWaitStart >= kZoomResetDelayMs;
+                     platform::TickNow() - GameSearch.zoomWaitStart >= kZoomResetDelayMs;
     if (!due) return false;
     GameSearch.ZoomResetPending = false;
     const std::string className = ClassOf(*windows, gameWindow_);
