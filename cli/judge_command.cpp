@@ -14,18 +14,43 @@
 namespace solvane::cli {
 namespace {
 
+// The lines of a text file, without the carriage returns a Windows program writes.
+bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
+    std::ifstream file(path);
+    if (!file) return false;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return true;
+}
+
+void PrintBadClicks(const char* kind, const std::vector<std::string>& bad,
+                    const std::vector<AimedClick>& aimed) {
+    for (const std::string& line : bad) {
+        const std::string where = AimedBefore(aimed, line);
+        std::printf("%s: %s%s%s\n", kind, line.c_str(), where.empty() ? "" : "; Solvane ",
+                    where.c_str());
+    }
+}
+
 int RunJudge(const Args& args) {
     std::string log;
     std::string ini;
+    std::string debugLog;
     uint64_t seed = 0;
     bool seedGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--seed" || arg == "--ini") {
+        if (arg == "--seed" || arg == "--ini" || arg == "--debug-log") {
             if (i + 1 >= args.size()) return Fail(std::string(arg) + " needs a value");
             const std::string_view value = args[++i];
             if (arg == "--ini") {
                 ini = std::string(value);
+                continue;
+            }
+            if (arg == "--debug-log") {
+                debugLog = std::string(value);
                 continue;
             }
             const auto [end, error] =
@@ -41,16 +66,17 @@ int RunJudge(const Args& args) {
         }
     }
     if (log.empty() || !seedGiven) return Fail("judge needs a LOG and --seed N");
-    std::ifstream file(log);
-    if (!file) return Fail(log + ": cannot be read");
     std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+    if (!ReadLines(log, lines)) return Fail(log + ": cannot be read");
+    std::vector<std::string> debugLines;
+    if (!debugLog.empty() && !ReadLines(debugLog, debugLines)) {
+        return Fail(debugLog + ": cannot be read");
     }
+    const std::vector<AimedClick> aimed = AimedClicks(debugLines);
     const SettingsValues settings = ini.empty() ? SettingsValues{} : LoadSettingsFrom(ini);
     const SessionVerdict verdict = JudgeSession(lines, seed, settings);
-    for (const std::string& wrong : verdict.wrongPresses) std::printf("wrong: %s\n", wrong.c_str());
+    PrintBadClicks("wrong", verdict.wrongPresses, aimed);
+    PrintBadClicks("miss", verdict.missedClicks, aimed);
     for (const std::string& problem : verdict.problems)
         std::printf("problem: %s\n", problem.c_str());
     std::printf("judged: %s\n", VerdictSummary(verdict).c_str());
@@ -62,8 +88,10 @@ int RunJudge(const Args& args) {
 
 const CommandRegistration kRegistration{
     {"judge", &RunJudge,
-     "judge LOG --seed N [--ini FILE]   (replays a PracticeTable.exe session and checks every "
-     "press against the engine's advice; exit 1 when any is wrong, missed or out of step)"}};
+     "judge LOG --seed N [--ini FILE] [--debug-log FILE]   (replays a PracticeTable.exe session "
+     "and checks every "
+     "press against the engine's advice; exit 1 when any is wrong, missed or out of step; with "
+     "Solvane's debug log, each bad click also says where Solvane aimed it)"}};
 
 }  // namespace
 }  // namespace solvane::cli

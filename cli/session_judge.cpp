@@ -1,6 +1,7 @@
 #include "cli/session_judge.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 
@@ -61,6 +62,7 @@ class Replay {
         std::istringstream words(Event(line));
         std::string event;
         words >> event;
+        if (practice::IsDiagnosticEvent(event)) return true;
         if (event == "press" || event == "miss") return TakeClick(event, words, line);
         if (event == "state" || event == "resize") pictureTick_ = Tick(line);
         if (event == "resize") {
@@ -88,6 +90,8 @@ class Replay {
         if (!(words >> point.x >> point.y)) return Problem("unreadable line: " + line);
         if (event == "miss") {
             ++verdict_.misses;
+            verdict_.missedClicks.push_back(line + " on " +
+                                            Event(practice::StateLine(0, session_.Shown())));
         } else {
             ++verdict_.presses;
             if (IsDialogSlot(slot)) ++verdict_.dialogAnswers;
@@ -104,7 +108,7 @@ class Replay {
         for (const Advice& advice : AllowedAdvice(engine_, scene, settings_)) {
             if (advice.size() == 1 && advice.front() == slot) return;
         }
-        verdict_.wrongPresses.push_back(line + " on " + practice::ShownState(scene));
+        verdict_.wrongPresses.push_back(line + " on " + Event(practice::StateLine(0, scene)));
     }
 
     // The replay wrote the same event (ticks aside) as the log at this point.
@@ -147,6 +151,37 @@ SessionVerdict JudgeSession(const std::vector<std::string>& lines, uint64_t seed
     }
     Settings = saved;
     return verdict;
+}
+
+std::vector<AimedClick> AimedClicks(const std::vector<std::string>& debugLogLines) {
+    std::vector<AimedClick> clicks;
+    for (const std::string& line : debugLogLines) {
+        AimedClick click;
+        unsigned down = 0;
+        const size_t at = line.find("click at ");
+        const size_t downAt = line.find(", down ");
+        if (at == std::string::npos || downAt == std::string::npos) continue;
+        if (std::sscanf(line.c_str() + at, "click at %d %d", &click.aimed.x, &click.aimed.y) != 2 ||
+            std::sscanf(line.c_str() + downAt, ", down %u", &down) != 1) {
+            continue;
+        }
+        click.downTick = down;
+        clicks.push_back(click);
+    }
+    return clicks;
+}
+
+std::string AimedBefore(const std::vector<AimedClick>& clicks, const std::string& gameLogLine) {
+    constexpr uint32_t kLongestPressToLine = 1000;
+    const std::optional<uint32_t> tick = Tick(gameLogLine);
+    if (!tick) return {};
+    const AimedClick* best = nullptr;
+    for (const AimedClick& click : clicks) {
+        if (*tick - click.downTick <= kLongestPressToLine) best = &click;
+    }
+    if (best == nullptr) return {};
+    return "aimed " + std::to_string(best->aimed.x) + " " + std::to_string(best->aimed.y) +
+           ", down " + std::to_string(best->downTick);
 }
 
 std::string VerdictSummary(const SessionVerdict& v) {

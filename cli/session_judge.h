@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
 #include "settings/settings.h"
 
 namespace solvane::cli {
@@ -18,8 +19,10 @@ struct SessionVerdict {
     int32_t gamesEnded = 0;
     int32_t zoomResets = 0;
     int32_t resizes = 0;
-    // Presses the engine would not have made on the truth, one line each.
+    // Presses the engine would not have made on the truth, and clicks on no element, one line
+    // each: the log's line and the picture the game showed ("on state S cards C0..C6").
     std::vector<std::string> wrongPresses;
+    std::vector<std::string> missedClicks;
     // Where the replay and the log disagree, or a line that cannot be read; the judgement
     // cannot be trusted past the first.
     std::vector<std::string> problems;
@@ -36,6 +39,18 @@ struct SessionVerdict {
 // Solvane played with.
 SessionVerdict JudgeSession(const std::vector<std::string>& lines, uint64_t seed,
                             const SettingsValues& settings);
+
+// Where Solvane aimed each click, read from the lines its debug log writes for a press:
+// "click at X Y (screen SX SY): moved T, cursor checked at CX CY, down D, up U".
+struct AimedClick {
+    uint32_t downTick = 0;
+    Point aimed;  // window coordinates
+};
+std::vector<AimedClick> AimedClicks(const std::vector<std::string>& debugLogLines);
+
+// The click whose press was sent last at or before the tick of a game's log line, within a
+// second: "aimed X Y, down D"; empty when none is.
+std::string AimedBefore(const std::vector<AimedClick>& clicks, const std::string& gameLogLine);
 
 // One line: "presses P, misses M, wrong W, games G, dialogs D, zoom resets Z, resizes R".
 std::string VerdictSummary(const SessionVerdict& verdict);

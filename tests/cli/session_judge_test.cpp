@@ -87,6 +87,12 @@ TEST(SessionJudgeTest, WrongPressesStrayClicksAndTamperedLogsAreCaught) {
     const SessionVerdict strayVerdict = JudgeSession(stray, kSeed, SettingsValues{});
     EXPECT_EQ(strayVerdict.misses, 1);
     EXPECT_FALSE(strayVerdict.Clean());
+    // Each bad click names the picture it was made on.
+    ASSERT_EQ(strayVerdict.missedClicks.size(), 1u);
+    EXPECT_NE(strayVerdict.missedClicks[0].find(" miss 2 2 on state "), std::string::npos)
+        << strayVerdict.missedClicks[0];
+    ASSERT_EQ(wrongVerdict.wrongPresses.size(), 1u);
+    EXPECT_NE(wrongVerdict.wrongPresses[0].find(" cards "), std::string::npos);
 
     std::vector<std::string> tampered =
         PlayedLog(20, [](int, const practice::Scene&) { return -1; });
@@ -96,6 +102,50 @@ TEST(SessionJudgeTest, WrongPressesStrayClicksAndTamperedLogsAreCaught) {
     EXPECT_FALSE(JudgeSession(tampered, kSeed, SettingsValues{}).problems.empty());
     // Another seed's session is out of step at once.
     EXPECT_FALSE(JudgeSession(stray, kSeed + 1, SettingsValues{}).problems.empty());
+}
+
+// The window's own lines on mouse messages and paints describe the session without being part
+// of the game: a replay writes none, and they must not put it out of step.
+TEST(SessionJudgeTest, MouseAndPaintLinesAreReadPast) {
+    const std::vector<std::string> played =
+        PlayedLog(60, [](int, const practice::Scene&) { return -1; });
+    std::vector<std::string> withDiagnostics;
+    for (const std::string& line : played) {
+        withDiagnostics.push_back("17 mouse move 400 300 cursor 400 300 handled 18");
+        withDiagnostics.push_back(line);
+        withDiagnostics.push_back("19 painted");
+    }
+    const SessionVerdict verdict = JudgeSession(withDiagnostics, kSeed, SettingsValues{});
+    EXPECT_TRUE(verdict.Clean()) << (verdict.problems.empty() ? "" : verdict.problems.front());
+    EXPECT_EQ(verdict.presses, JudgeSession(played, kSeed, SettingsValues{}).presses);
+}
+
+// A bad click in the game's log is matched with the last press Solvane sent before it.
+TEST(SessionJudgeTest, ABadClickIsMatchedWithThePointSolvaneAimedAt) {
+    const std::vector<AimedClick> clicks = AimedClicks({
+        "click at 494 428 (screen 794 468): moved 2807200, cursor checked at 794 468, down "
+        "2807210, "
+        "up 2807222",
+        "press held back: the game has not answered the last press yet",
+        "click at 409 377 (screen 709 417) held back: the cursor did not arrive (cursor 5 5)",
+        "click at 344 365 (screen 644 405): moved 2807860, cursor checked at 644 405, down "
+        "2807870, "
+        "up 2807881",
+    });
+    ASSERT_EQ(clicks.size(), 2u);
+    const struct {
+        const char* gameLine;
+        std::string expected;
+    } cases[] = {
+        {"2807270 press 21 494 428", "aimed 494 428, down 2807210"},
+        {"2807887 press 21 494 428", "aimed 344 365, down 2807870"},
+        {"2807100 miss 409 377", ""},  // before every press
+        {"2809900 miss 409 377", ""},  // two seconds after the last
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gameLine);
+        EXPECT_EQ(AimedBefore(clicks, c.gameLine), c.expected);
+    }
 }
 
 }  // namespace

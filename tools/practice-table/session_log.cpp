@@ -54,4 +54,19 @@ std::string GameEndLine(uint32_t tick, int32_t gamesEnded) {
     return Line(tick, "game-end").Number(gamesEnded).Text();
 }
 
+std::string MouseLine(uint32_t tick, const char* event, Point point, Point cursor,
+                      uint32_t handled) {
+    Line line(tick, "mouse");
+    line.Word(event).At(point).Word("cursor").At(cursor).Word("handled");
+    return line.Word(std::to_string(handled)).Text();
+}
+
+std::string PaintedLine(uint32_t tick) {
+    return Line(tick, "painted").Text();
+}
+
+bool IsDiagnosticEvent(const std::string& event) {
+    return event == "mouse" || event == "painted";
+}
+
 }  // namespace solvane::practice

@@ -100,7 +100,7 @@ int Run(HINSTANCE instance) {
     const uint64_t seed = options.seed.value_or(GetTickCount());
     TableSession session(seed, startScene, writeLine, GetTickCount(),
                          options.skin.value_or(Skin::Classic));
-    TableWindow window(session);
+    TableWindow window(session, writeLine);
     if (!window.Create(instance, options.position, kTitle)) {
         return FailStart("cannot create the window (error " + std::to_string(GetLastError()) + ")");
     }

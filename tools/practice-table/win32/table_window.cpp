@@ -2,8 +2,11 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 #include "platform/win32/gdi_handles.h"
 #include "tools/practice-table/scene_renderer.h"
+#include "tools/practice-table/session_log.h"
 #include "tools/practice-table/win32/picture_blit.h"
 
 namespace solvane::practice {
@@ -36,7 +39,8 @@ RECT OuterRect(HWND window) {
 
 }  // namespace
 
-TableWindow::TableWindow(TableSession& session) : session_(session) {}
+TableWindow::TableWindow(TableSession& session, TableSession::LineSink diagnostics)
+    : session_(session), diagnostics_(std::move(diagnostics)) {}
 
 TableWindow::~TableWindow() {
     if (frame_ != nullptr) DestroyWindow(frame_);
@@ -93,7 +97,14 @@ LRESULT TableWindow::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
         case WM_ERASEBKGND:
             return 1;
         case WM_LBUTTONDOWN:
+            LogMouse(window, "down", {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             OnLeftButtonDown(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_LBUTTONUP:
+            LogMouse(window, "up", {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_MOUSEMOVE:
+            LogMouse(window, "move", {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return 0;
         case WM_KEYDOWN:
             OnKeyDown(wParam, lParam);
@@ -142,6 +153,22 @@ void TableWindow::OnPaint(HWND window) {
     GetClientRect(window, &client);
     const Point origin = ToFramePoint(window, {0, 0});
     BlitPicture(paint.Dc(), picture_, origin, client.right, client.bottom);
+    if (paintPending_ && window == content_) {
+        paintPending_ = false;
+        if (diagnostics_) diagnostics_(PaintedLine(GetTickCount()));
+    }
+}
+
+// The message's own point beside where the system says the cursor is now: a press that lands
+// away from where it was sent shows here.
+void TableWindow::LogMouse(HWND window, const char* event, POINT clientPoint) {
+    if (!diagnostics_) return;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const RECT outer = OuterRect(frame_);
+    const Point cursorInFrame{cursor.x - outer.left, cursor.y - outer.top};
+    diagnostics_(MouseLine(static_cast<uint32_t>(GetMessageTime()), event,
+                           ToFramePoint(window, clientPoint), cursorInFrame, GetTickCount()));
 }
 
 void TableWindow::OnLeftButtonDown(HWND window, POINT clientPoint) {
@@ -195,6 +222,7 @@ void TableWindow::PlaceContent() {
 
 void TableWindow::ShowNewPicture() {
     picture_ = RenderScene(session_.Shown());
+    paintPending_ = true;
     RedrawWindow(frame_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 

@@ -17,7 +17,9 @@ namespace solvane::practice {
 // picture is drawn again whenever the session's screen or the window's size changes.
 class TableWindow {
   public:
-    explicit TableWindow(TableSession& session);
+    // Lines about the mouse messages and paints the window sees go to diagnostics (see
+    // session_log.h); the session logs the game's own events.
+    TableWindow(TableSession& session, TableSession::LineSink diagnostics);
     ~TableWindow();
     TableWindow(const TableWindow&) = delete;
     TableWindow& operator=(const TableWindow&) = delete;
@@ -33,6 +35,7 @@ class TableWindow {
     void Bind(HWND window);
     void OnPaint(HWND window);
     void OnLeftButtonDown(HWND window, POINT clientPoint);
+    void LogMouse(HWND window, const char* event, POINT clientPoint);
     void OnKeyDown(WPARAM key, LPARAM flags);
     void OnWindowPosChanging(WINDOWPOS& place);
     void OnSize();
@@ -45,7 +48,10 @@ class TableWindow {
     void ShowNewPicture();
 
     TableSession& session_;
+    TableSession::LineSink diagnostics_;
     Image picture_;
+    // A new picture has been made that no paint has put on the screen yet.
+    bool paintPending_ = false;
     HWND frame_ = nullptr;
     HWND content_ = nullptr;
 };
