@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/debug_log.h"
 #include "input/random.h"
 #include "platform/clock.h"
 #include "platform/input_device.h"
@@ -49,17 +50,45 @@ void SleepFor(uint32_t milliseconds) {
     if (platform::Clock* clock = platform::Current().clock) clock->Sleep(milliseconds);
 }
 
-// True when the system took both inputs. The release is sent even after a refused press, so a
-// button is never left down.
-bool PressAndRelease(platform::InputDevice& input, const ButtonFlags& button) {
-    const bool pressed = input.SendMouse({0, 0, button.down});
-    SleepFor(static_cast<uint32_t>(8 + NextRandom() % 8));
-    const bool released = input.SendMouse({0, 0, button.up});
-    return pressed && released;
-}
-
 bool OnPrimaryScreen(const platform::InputDevice& input, Point p) {
     return p.x >= 0 && p.y >= 0 && p.x < input.ScreenWidth() && p.y < input.ScreenHeight();
+}
+
+// An absolute move to the screen point, with any button flags added.
+MouseInput AbsoluteInputAt(const platform::InputDevice& input, Point screen, uint32_t buttonFlags) {
+    const Rect all = input.VirtualScreen();
+    const bool oneScreen = all == Rect{0, 0, input.ScreenWidth(), input.ScreenHeight()};
+    const uint32_t move = flags::kMove | flags::kAbsolute | buttonFlags;
+    if (oneScreen || OnPrimaryScreen(input, screen)) {
+        return {NormalizedAbsolute(screen.x, input.ScreenWidth()),
+                NormalizedAbsolute(screen.y, input.ScreenHeight()), move};
+    }
+    // Primary-screen coordinates cannot name a point on another monitor: they would be clamped
+    // to the primary screen's edge and the click would land in the wrong place.
+    return {NormalizedAbsolute(screen.x - all.left, all.right - all.left),
+            NormalizedAbsolute(screen.y - all.top, all.bottom - all.top),
+            move | flags::kVirtualDesk};
+}
+
+// When the press and release happened, for the debug log.
+struct PressTicks {
+    uint32_t down = 0;
+    uint32_t up = 0;
+};
+
+// True when the system took both inputs. The release is sent even after a refused press, so a
+// button is never left down. Each carries the point itself: a bare button input lands wherever
+// the cursor is when the system handles it, and a pointer motion that the system delivers late
+// (a Wine virtual desktop replays the warps of our own earlier moves) can have put the cursor
+// back on an earlier point after the check. The system applies the move before the button.
+bool PressAndRelease(platform::InputDevice& input, Point screen, const ButtonFlags& button,
+                     PressTicks& ticks) {
+    ticks.down = platform::TickNow();
+    const bool pressed = input.SendMouse(AbsoluteInputAt(input, screen, button.down));
+    SleepFor(static_cast<uint32_t>(8 + NextRandom() % 8));
+    ticks.up = platform::TickNow();
+    const bool released = input.SendMouse(AbsoluteInputAt(input, screen, button.up));
+    return pressed && released;
 }
 
 platform::WindowHandle TopLevelOf(const platform::WindowSystem& windows,
@@ -87,21 +116,51 @@ bool HeldByUser(platform::InputDevice& input, const ButtonFlags& button) {
     return input.AsyncKeyState(button.virtualKey) < 0;
 }
 
+// What the check right before a press found: nullptr when the press may go, else why not.
+struct PressCheck {
+    const char* refusal = nullptr;
+    Point cursor;
+};
+
 // Checked again right before every press: since the window was looked at, it may have closed,
 // moved, been minimised or covered, the cursor may not have reached the point (a refused or
 // clipped move), and the user may have pressed the button. A press is only sent where the cursor
 // stands, within a pixel of the drawn point, on the window itself.
-bool ReadyToPress(const platform::Services& services, platform::WindowHandle window, Point screen,
-                  const ButtonFlags& button) {
-    if (HeldByUser(*services.input, button)) return false;
-    Point cursor = screen;
-    for (int32_t waits = 0; services.input->CursorPosition(cursor) && !Near(cursor, screen);
-         ++waits) {
-        if (waits == kCursorArrivalWaits) return false;
+PressCheck CheckBeforePress(const platform::Services& services, platform::WindowHandle window,
+                            Point screen, const ButtonFlags& button) {
+    PressCheck check{nullptr, screen};
+    if (HeldByUser(*services.input, button)) return {"the user holds the button", screen};
+    for (int32_t waits = 0;
+         services.input->CursorPosition(check.cursor) && !Near(check.cursor, screen); ++waits) {
+        if (waits == kCursorArrivalWaits) {
+            check.refusal = "the cursor did not arrive";
+            return check;
+        }
         SleepFor(1);
     }
-    const platform::WindowHandle shown = services.windows->WindowFromPoint(cursor);
-    return TopLevelOf(*services.windows, shown) == TopLevelOf(*services.windows, window);
+    const platform::WindowHandle shown = services.windows->WindowFromPoint(check.cursor);
+    if (TopLevelOf(*services.windows, shown) != TopLevelOf(*services.windows, window)) {
+        check.refusal = "another window is at the point";
+    }
+    return check;
+}
+
+// One press of a click: checked, then pressed and released; logged either way, so that every
+// press in the game's own log can be matched with the point we aimed at and what we checked.
+bool CheckedPress(const platform::Services& services, platform::WindowHandle window, Point aimed,
+                  Point screen, const ButtonFlags& button, uint32_t movedAt) {
+    const PressCheck check = CheckBeforePress(services, window, screen, button);
+    if (check.refusal != nullptr) {
+        DebugLog("click at %d %d (screen %d %d) held back: %s (cursor %d %d)", aimed.x, aimed.y,
+                 screen.x, screen.y, check.refusal, check.cursor.x, check.cursor.y);
+        return false;
+    }
+    PressTicks ticks;
+    const bool sent = PressAndRelease(*services.input, screen, button, ticks);
+    DebugLog("click at %d %d (screen %d %d): moved %u, cursor checked at %d %d, down %u, up %u%s",
+             aimed.x, aimed.y, screen.x, screen.y, movedAt, check.cursor.x, check.cursor.y,
+             ticks.down, ticks.up, sent ? "" : ", refused by the system");
+    return sent;
 }
 
 }  // namespace
@@ -115,21 +174,20 @@ bool ClickInRect(platform::WindowHandle window, const Rect& rect, MouseButton bu
     if (rect.right <= rect.left || rect.bottom <= rect.top) return false;
     platform::InputDevice& input = *services.input;
     const ButtonFlags physical = FlagsOf(button, input.ButtonsSwapped());
-    const int32_t x = RandomBetween(rect.left, rect.right);
-    const int32_t y = RandomBetween(rect.top, rect.bottom);
+    const Point aimed{RandomBetween(rect.left, rect.right), RandomBetween(rect.top, rect.bottom)};
     if (!services.windows->Exists(window) || HeldByUser(input, physical)) return false;
 
     Point saved;
     const bool restore = restoreCursor && input.CursorPosition(saved);
-    Point target{x, y};
+    Point target = aimed;
     const Point screen = WindowToScreen(window, target);
+    const uint32_t movedAt = platform::TickNow();
     bool sent = MoveMouseTo(screen);
     SleepFor(pressDelayMs);
-    sent = ReadyToPress(services, window, screen, physical) && PressAndRelease(input, physical) &&
-           sent;
+    sent = CheckedPress(services, window, aimed, screen, physical, movedAt) && sent;
     if (doubleClick && sent) {
         SleepFor(10);
-        sent = ReadyToPress(services, window, screen, physical) && PressAndRelease(input, physical);
+        sent = CheckedPress(services, window, aimed, screen, physical, movedAt);
     }
     if (restore) {
         SleepFor(restoreDelayMs);
@@ -148,18 +206,7 @@ int32_t NormalizedAbsolute(int32_t value, int32_t extent) {
 bool MoveMouseTo(Point screen) {
     platform::InputDevice* const input = platform::Current().input;
     if (input == nullptr) return false;
-    const Rect all = input->VirtualScreen();
-    const bool oneScreen = all == Rect{0, 0, input->ScreenWidth(), input->ScreenHeight()};
-    if (oneScreen || OnPrimaryScreen(*input, screen)) {
-        return input->SendMouse({NormalizedAbsolute(screen.x, input->ScreenWidth()),
-                                 NormalizedAbsolute(screen.y, input->ScreenHeight()),
-                                 flags::kMove | flags::kAbsolute});
-    }
-    // Primary-screen coordinates cannot name a point on another monitor: they would be clamped
-    // to the primary screen's edge and the click would land in the wrong place.
-    return input->SendMouse({NormalizedAbsolute(screen.x - all.left, all.right - all.left),
-                             NormalizedAbsolute(screen.y - all.top, all.bottom - all.top),
-                             flags::kMove | flags::kAbsolute | flags::kVirtualDesk});
+    return input->SendMouse(AbsoluteInputAt(*input, screen, 0));
 }
 
 Point WindowToScreen(platform::WindowHandle window, Point& point) {

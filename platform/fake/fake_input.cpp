@@ -23,7 +23,12 @@ int32_t FakeInput::DenormalizedAbsolute(int32_t value, int32_t extent) {
 
 bool FakeInput::SendMouse(const MouseInput& input) {
     if (refuse_) return false;
+    if (lateMotion_ && lateMotion_->due) {
+        cursor_ = lateMotion_->to;
+        lateMotion_.reset();
+    }
     MoveCursor(input);
+    if (lateMotion_ && (input.flags & mouse_flags::kMove) != 0) lateMotion_->due = true;
     UpdateButtons(input.flags);
     Record(RecordedInput::Kind::Mouse, input, {});
     desktop_.DeliverMouse(input, cursor_);

@@ -42,6 +42,10 @@ class FakeInput : public InputDevice {
     void SetCursor(Point screen) { cursor_ = screen; }
     void SetButtonsSwapped(bool swapped) { swapped_ = swapped; }
     void SetKeyDown(int32_t virtualKey, bool down);
+    // A pointer motion to this screen point that the system delivers late: it arrives after the
+    // next move input has been taken (and the cursor seen there), right before the input that
+    // follows, as a Wine virtual desktop replays the warps of earlier moves.
+    void DeliverLateMotion(Point screen) { lateMotion_ = LateMotion{screen, false}; }
     // Makes every send fail from now on, as input blocked by the system does.
     void RefuseInput(bool refuse) { refuse_ = refuse; }
     // More monitors: the virtual screen that holds them all, around the primary screen (which
@@ -68,6 +72,11 @@ class FakeInput : public InputDevice {
     bool swapped_ = false;
     bool refuse_ = false;
     mutable std::optional<Rect> virtualScreen_;
+    struct LateMotion {
+        Point to;
+        bool due;  // a move has been taken since it was queued
+    };
+    std::optional<LateMotion> lateMotion_;
     std::array<bool, 256> down_{};
     std::vector<RecordedInput> log_;
 };
