@@ -137,6 +137,21 @@ setup_wine() {
     fi
 }
 
+# WINE_DESKTOP=WxH (for example 1280x1024) runs every program of the current prefix inside one
+# Wine virtual desktop of that size, as many Wine users run it; empty or unset, each window is a
+# window of the X display. Writes the prefix's setting either way, so a prefix never keeps the
+# other mode from an earlier run.
+apply_wine_desktop() {
+    local key='HKCU\Software\Wine\Explorer'
+    if [ -n "${WINE_DESKTOP:-}" ]; then
+        "$WINE_CMD" reg add "$key" /v Desktop /d Default /f >/dev/null 2>&1 &&
+            "$WINE_CMD" reg add "$key\Desktops" /v Default /d "$WINE_DESKTOP" /f >/dev/null 2>&1
+    else
+        "$WINE_CMD" reg delete "$key" /v Desktop /f >/dev/null 2>&1 || true
+    fi
+    wineserver -w 2>/dev/null || true
+}
+
 # Ends the Wine servers of both Windows builds' prefixes and of the end-to-end test's own.
 stop_wine() {
     local prefix

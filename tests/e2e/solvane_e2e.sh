@@ -3,6 +3,8 @@
 # real captures and real clicks, driven only through its own buttons and the mouse; the session
 # is judged from the practice table's log. Needs DISPLAY (scripts/test starts Xvfb), the Windows
 # preset and the host build built.
+# With WINE_DESKTOP=WxH both programs run inside one Wine virtual desktop of that size, where
+# Wine delivers pointer motions differently; its results go to build/e2e-desktop.
 # Usage: solvane_e2e.sh PRESET      Last line: "e2e: N passed, M failed".
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -12,7 +14,9 @@ source "$ROOT/scripts/lib/solvane_session.sh"
 preset=$1
 # A Wine prefix of its own, so that ending its programs by name reaches no other test's.
 setup_wine "$ROOT/build/$preset/e2e" "$preset"
+apply_wine_desktop
 out="$ROOT/build/e2e"
+[ -n "${WINE_DESKTOP:-}" ] && out="$ROOT/build/e2e-desktop"
 rm -rf "$out"
 mkdir -p "$out"
 started=$SECONDS
@@ -85,7 +89,12 @@ presses_stay() {
     sleep "$1"
     [ "$(presses)" -eq "$before" ]
 }
-judged_clean() { "$JUDGE" judge "$log" --seed "$seed" --ini "$SESSION_INI" >"$out/judgement.txt"; }
+# Both Solvanes' debug logs say where each press was aimed; the judgement names it for a bad one.
+judged_clean() {
+    cat "$out/first-run-debug.log" "$(dirname "$SOLVANE_EXE")/DebugLog.txt" >"$out/debug-logs.txt" 2>/dev/null
+    "$JUDGE" judge "$log" --seed "$seed" --ini "$SESSION_INI" --debug-log "$out/debug-logs.txt" \
+        >"$out/judgement.txt"
+}
 counted_games() {
     local shown
     shown=$(remote label 2)
@@ -190,13 +199,22 @@ hint_on_panel() {
 
 # ---- Holding the primary button ----
 
-# A spot on Solvane's hint panel, away from its buttons: a press there reaches no game.
+# A spot on Solvane's hint panel, away from its buttons: a press there reaches no game. Inside a
+# virtual desktop Wine's windows are no X windows; the desktop fills the display from its top
+# left, so Windows' own screen position of the window is the X position.
 hold_spot() {
     local window geometry x=3 y=22
-    window=$(xdotool search --name '^Solvane 1.5' 2>/dev/null | head -n 1)
-    if [ -n "$window" ]; then
-        geometry=$(xdotool getwindowgeometry "$window" | sed -nE 's/.*Position: ([0-9]+),([0-9]+).*/\1 \2/p')
-        [ -n "$geometry" ] && x=${geometry% *} && y=${geometry#* }
+    if [ -n "${WINE_DESKTOP:-}" ]; then
+        geometry=$("$WINE_CMD" "$REMOTE_EXE" windows --all | tr -d '\r' | grep '"Solvane 1.5' |
+            sed -nE 's/.* at (-?[0-9]+),(-?[0-9]+).*/\1 \2/p' | head -n 1)
+        # Wine's own frame: the client area starts below the caption.
+        [ -n "$geometry" ] && x=$((${geometry% *} + 3)) && y=$((${geometry#* } + 22))
+    else
+        window=$(xdotool search --name '^Solvane 1.5' 2>/dev/null | head -n 1)
+        if [ -n "$window" ]; then
+            geometry=$(xdotool getwindowgeometry "$window" | sed -nE 's/.*Position: ([0-9]+),([0-9]+).*/\1 \2/p')
+            [ -n "$geometry" ] && x=${geometry% *} && y=${geometry#* }
+        fi
     fi
     echo "$((x + 110)) $((y + 180))"
 }
@@ -252,8 +270,13 @@ check "the practice table is found: Monitoring game..." label_is 0 "Monitoring g
 sleep 8
 check "the zoom reset reaches the newly chosen window once" zoom_resets 1
 
-check "a resized window gets its content fitted back in two passes" fit_content
-check "reading goes on after the fit: Monitoring game..." label_is 0 "Monitoring game..." 30
+if [ -n "${WINE_DESKTOP:-}" ]; then
+    # xdotool reaches only X windows, and inside the desktop the game's window is none.
+    echo "SKIP a resized window gets its content fitted back (no X window inside a virtual desktop)"
+else
+    check "a resized window gets its content fitted back in two passes" fit_content
+    check "reading goes on after the fit: Monitoring game..." label_is 0 "Monitoring game..." 30
+fi
 
 check "Show Hint pictures the advised button with the gem on it" hint_on_panel
 
