@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/words.h"
 #include "cli/card_tokens.h"
 #include "cli/commands.h"
 #include "engine/engine.h"
@@ -37,18 +38,6 @@ void AppendSlots(const HandRecord& record, std::string& out) {
         out += std::to_string(record[static_cast<size_t>(i)]);
     }
     out += '\n';
-}
-
-Args SplitWords(std::string_view line) {
-    Args words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        const size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
 }
 
 int EvalStream(Engine& engine) {

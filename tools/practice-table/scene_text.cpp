@@ -4,23 +4,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/words.h"
+
 namespace solvane::practice {
 
 namespace {
 
 using Words = std::vector<std::string_view>;
-
-Words SplitWords(std::string_view line) {
-    Words words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        const size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
 
 template <typename T>
 bool ParseNumber(std::string_view word, T& out) {
