@@ -1,18 +1,15 @@
 #include "cli/win32/live_read.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <thread>
 
 #include "base/bmp_file.h"
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "cli/reading_report.h"
 #include "engine/engine.h"
-#include "engine/engine_state.h"
 #include "input/wait.h"
 #include "platform/input_device.h"
 #include "platform/screen_capture.h"
@@ -20,6 +17,7 @@
 #include "platform/win32/win32_profile_file.h"
 #include "settings/settings.h"
 #include "table/calibration_files.h"
+#include "table/game_reading.h"
 #include "table/game_screen.h"
 #include "table/game_search_state.h"
 #include "table/reader_state.h"
@@ -31,23 +29,7 @@ namespace solvane::cli {
 namespace {
 
 PictureReading ReadUntilFound(GameScreen& screen, Engine& engine) {
-    PictureReading reading;
-    while (reading.passes < kMaxSearchPasses && !reading.areaFound) {
-        if (reading.passes > 0) WaitPumping(kMonitorIntervalMs);
-        reading.areaFound = screen.FindGameArea();
-        ++reading.passes;
-    }
-    reading.state = screen.ReadTable();
-    reading.areaFound = screen.IsGameAreaFound();
-    reading.cards = TableCards;
-    reading.anchor = screen.Anchor();
-    reading.kind = GameSearch.anchorKind;
-    reading.advice = engine.Advise(reading.state);
-    // A worker the request started must not outlive the services it might read.
-    for (int i = 0; i < 1000 && EngineBusy.load(std::memory_order_acquire); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return reading;
+    return ReadGame(screen, engine, [](uint32_t milliseconds) { WaitPumping(milliseconds); });
 }
 
 // The game window's capture, or the whole screen when no window was captured.

@@ -1,13 +1,7 @@
 #include "tools/picture-reader/picture_reader.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
-#include "engine/engine_state.h"
-#include "engine/table_state.h"
-#include "table/element_images.h"
-#include "table/game_search_state.h"
 #include "table/reader_state.h"
 
 namespace solvane {
@@ -36,23 +30,8 @@ PictureReader::~PictureReader() = default;
 
 PictureReading PictureReader::Read() {
     Settings = settings_;
-    PictureReading reading;
-    while (reading.passes < kMaxSearchPasses && !reading.areaFound) {
-        if (reading.passes > 0) system_->clock.Advance(kMonitorIntervalMs);
-        reading.areaFound = screen_.FindGameArea();
-        ++reading.passes;
-    }
-    reading.state = screen_.ReadTable();
-    reading.areaFound = screen_.IsGameAreaFound();
-    reading.cards = TableCards;
-    reading.anchor = screen_.Anchor();
-    reading.kind = GameSearch.anchorKind;
-    reading.advice = engine_.Advise(reading.state);
-    // A worker the request started must not outlive the services it might read.
-    for (int i = 0; i < 1000 && EngineBusy.load(std::memory_order_acquire); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return reading;
+    return ReadGame(screen_, engine_,
+                    [this](uint32_t milliseconds) { system_->clock.Advance(milliseconds); });
 }
 
 }  // namespace solvane

@@ -13,6 +13,7 @@
 #include "platform/fake/fake_system.h"
 #include "platform/resources.h"
 #include "settings/settings.h"
+#include "table/game_reading.h"
 #include "table/game_screen.h"
 
 namespace solvane {
@@ -24,25 +25,6 @@ struct PictureReadOptions {
     // Where the window's top-left corner lies on the simulated screen.
     Point windowCorner{0, 0};
 };
-
-struct PictureReading {
-    // The game area was found within the passes allowed.
-    bool areaFound = false;
-    // The search passes run before the read (at most kMaxSearchPasses).
-    int32_t passes = 0;
-    TableState state;
-    // TableCards after the read: empty or seven cards.
-    CardList cards;
-    // Zero when the area was not found.
-    Point anchor;
-    AnchorKind kind = AnchorKind::TableAnchor;
-    Advice advice;
-};
-
-// A search gives up after this many passes without the area: a full sweep is six.
-inline constexpr int32_t kMaxSearchPasses = 7;
-// The monitor's pace between passes.
-inline constexpr uint32_t kMonitorIntervalMs = 500;
 
 class PictureReader {
   public:
