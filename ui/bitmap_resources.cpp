@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/win32/bitmap_info.h"
+
 namespace solvane::ui {
 
 BitmapHandle LoadBitmapResource(int id) {
@@ -12,14 +14,8 @@ BitmapHandle LoadBitmapResource(int id) {
 
 BitmapHandle BitmapFromImage(const Image& image) {
     if (image.Empty()) return {};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = image.Width();
-    // Negative: rows top first, as the Image keeps them; both pad rows to 4 bytes.
-    info.bmiHeader.biHeight = -image.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    // Both pad rows to 4 bytes, so the Image's bytes are the DIB's.
+    const BITMAPINFO info = platform::win32::TopDownBitmapInfo(image.Width(), image.Height(), 24);
     void* bits = nullptr;
     BitmapHandle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (bitmap && bits != nullptr) {
@@ -39,13 +35,7 @@ Image ImageOfBitmap(HBITMAP bitmap) {
     const SIZE size = BitmapSize(bitmap);
     if (size.cx <= 0 || size.cy <= 0) return {};
     Image image(size.cx, size.cy);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = image.Width();
-    info.bmiHeader.biHeight = -image.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = platform::win32::TopDownBitmapInfo(image.Width(), image.Height(), 24);
     const platform::win32::WindowDc screen = platform::win32::WindowDc::OfScreen();
     if (GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(image.Height()), image.Bytes().data(),
                   &info, DIB_RGB_COLORS) == 0) {

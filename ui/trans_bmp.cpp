@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/win32/bitmap_info.h"
 #include "platform/win32/gdi_handles.h"
 #include "ui/buffer_dc.h"
 #include "ui/white_key_scaling.h"
@@ -80,13 +81,7 @@ void CTransBmp::DrawStretched(HDC target, int x, int y, int width, int height) c
     const std::vector<uint32_t> scaled =
         ScaleWhiteKeyed(ImageOfBitmap(bitmap_.Get()), width, height);
     if (scaled.empty()) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = platform::win32::TopDownBitmapInfo(width, height, 32);
     void* bits = nullptr;
     const BitmapHandle keyed(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     MemoryDc keyedDc(target);

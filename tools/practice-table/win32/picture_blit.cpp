@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/bitmap_info.h"
+
 namespace solvane::practice {
 
 bool BlitPicture(HDC dc, const Image& picture, Point source, int32_t width, int32_t height) {
@@ -14,13 +16,7 @@ bool BlitPicture(HDC dc, const Image& picture, Point source, int32_t width, int3
     if (columns <= 0 || rows <= 0) return false;
     // The DIB starts at the first row wanted and is exactly as tall as the rows drawn: a source
     // y of 0 over the whole DIB reads the same for top-down bitmaps on every GDI.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = picture.Width();
-    info.bmiHeader.biHeight = -rows;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = platform::win32::TopDownBitmapInfo(picture.Width(), rows, 24);
     const int lines = SetDIBitsToDevice(
         dc, 0, 0, static_cast<DWORD>(columns), static_cast<DWORD>(rows), source.x, 0, 0,
         static_cast<UINT>(rows), picture.Row(source.y), &info, DIB_RGB_COLORS);
