@@ -31,7 +31,7 @@ class CBufferDC {
     // Declared first, so the paint ends after the memory context and bitmap are gone.
     platform::win32::PaintScope paint_;
     RECT client_{};
-    platform::win32::MemoryDc memory_{nullptr};
+    platform::win32::MemoryDc memory_;
     platform::win32::GdiObject<HBITMAP> bitmap_;
     HGDIOBJ previous_ = nullptr;
 };

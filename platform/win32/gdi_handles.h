@@ -38,6 +38,10 @@ class WindowDc {
 // A memory DC from CreateCompatibleDC, deleted with DeleteDC.
 class MemoryDc {
   public:
+    // Holds no DC: Get() is null until a made one is moved in.
+    MemoryDc() = default;
+    // A new memory DC compatible with the given one (the screen's for null); Get() is null when
+    // the system could not make it.
     explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
     MemoryDc(MemoryDc&& other) noexcept : dc_(std::exchange(other.dc_, nullptr)) {}
     MemoryDc& operator=(MemoryDc&& other) noexcept {
@@ -52,7 +56,7 @@ class MemoryDc {
     explicit operator bool() const { return dc_ != nullptr; }
 
   private:
-    HDC dc_;
+    HDC dc_ = nullptr;
 };
 
 // Any GDI object (bitmap, pen, brush, font), deleted with DeleteObject. Whoever selected it into

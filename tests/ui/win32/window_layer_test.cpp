@@ -146,6 +146,18 @@ TEST(CBufferDC, DrawingReachesTheWindowOnlyWhenThePaintEnds) {
     EXPECT_FALSE(painted);
 }
 
+// Without a paint context from the system there is nowhere to draw: the buffer says so with a
+// null context rather than hand out one that reaches no window.
+TEST(CBufferDC, APaintTheSystemRefusesGivesNoContextAndCopiesNothing) {
+    const HWND closed = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(closed, nullptr);
+    DestroyWindow(closed);
+    const CBufferDC buffer(closed);
+    EXPECT_EQ(buffer.Get(), nullptr);
+    buffer.CopyToScreen();
+}
+
 // The AUTOPLAY pictures of the skin: normal, hover, pressed, disabled.
 constexpr int kNormal = 150;
 constexpr int kHover = 151;
