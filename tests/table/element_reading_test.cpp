@@ -228,10 +228,10 @@ TEST_F(TableReadingTest, CardPositionIsTheRankBoxCornerMovedIntoThePrint) {
     screen.ReadCards();
     ASSERT_EQ(TableCards.size(), 7u);
     const Point a = screen.Anchor();
-    EXPECT_EQ(Point(TableCards[0].x, TableCards[0].y), Point(a.x - 317, a.y + 39));
-    EXPECT_EQ(Point(TableCards[1].x, TableCards[1].y), Point(a.x - 243, a.y + 39));
-    EXPECT_EQ(Point(TableCards[2].x, TableCards[2].y), Point(a.x - 371, a.y - 127));
-    EXPECT_EQ(Point(TableCards[6].x, TableCards[6].y), Point(a.x - 171, a.y - 127));
+    EXPECT_EQ((Point{TableCards[0].x, TableCards[0].y}), (Point{a.x - 317, a.y + 39}));
+    EXPECT_EQ((Point{TableCards[1].x, TableCards[1].y}), (Point{a.x - 243, a.y + 39}));
+    EXPECT_EQ((Point{TableCards[2].x, TableCards[2].y}), (Point{a.x - 371, a.y - 127}));
+    EXPECT_EQ((Point{TableCards[6].x, TableCards[6].y}), (Point{a.x - 171, a.y - 127}));
 }
 
 Image CropOfSlot(const GameScreen& screen, int32_t slot) {
