@@ -86,7 +86,9 @@ class GameScreen {
     // first click the game must have answered the previous press and a second look, made once
     // the reading is kSteadyReadingMs old (waiting with messages dispatched when it is younger),
     // must read the table as the last read did (PressConfirmation). Rectangles not inside the
-    // window are skipped. Always true.
+    // window are skipped. True when at least one press was sent (ClickInRect succeeded); false
+    // for an empty list and when every press was held back, skipped or refused, so that a
+    // caller waiting for its move knows it has not been made.
     bool ClickElements(std::span<const int32_t> codes);
 
     // ---- State ----
