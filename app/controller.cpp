@@ -252,7 +252,9 @@ void Controller::AutoPlayStep() {
     const TableState state = gameScreen_.ReadTable();
     UpdateGameStats(state);
     host_.SetHintTableState(state);
-    if (!Settings.AlwaysPlayAgain && ShowsGameEnd(state)) {
+    // With AlwaysPlayAgain off the read no longer looks for Play Again, so an end screen that
+    // shows only that button is asked for separately.
+    if (!Settings.AlwaysPlayAgain && (ShowsGameEnd(state) || gameScreen_.PlayAgainOnSnapshot())) {
         host_.OnAutoPlayStep(state, {});
         ToggleAutoPlay();
         return;

@@ -58,6 +58,10 @@ class GameScreen {
     // Detectors, cards and element images on the current snapshot, for an area already found
     // (steps after the area search of ReadTable). Returns the new LastTableState.
     TableState ReadElements();
+    // Whether the Play Again button is on the current SnapshotBitmap, whatever AlwaysPlayAgain
+    // says: with it off a read leaves position 15 empty, yet the button still shows that a game
+    // has ended. False when the game area is not found.
+    bool PlayAgainOnSnapshot();
     // Reads the seven card places into TableCards: dark print first, then red.
     void ReadCards();
     // Crops the rectangle of every slot shown in state whose image is still empty from

@@ -230,17 +230,13 @@ stopped_at_first_game_end_after() {
             exit 0
         }'
 }
-# Once the play time is over the Play Again button is no longer looked for, so an end screen
-# that shows only it leaves AutoPlay on with nothing to press; the yellow button's end screen
-# switches it off.
-autoplay_fits_end_screen() {
-    local shown expected label
+# AutoPlay is off at the end screen, whether it shows the yellow button or only Play Again.
+autoplay_off_at_end_screen() {
+    local shown label
     shown=$(grep ' state ' "$log" | tail -n 1 | tr -d '\r' | awk '{print $3}')
-    expected="Playing..."
-    [ "${shown:18:1}" = X ] && expected="Monitoring game..."
-    label=$(remote label 0 "$expected" 5)
+    label=$(remote label 0 "Monitoring game..." 5)
     echo "end screen $shown, label 0: $label"
-    [ "$label" = "$expected" ]
+    [ "$label" = "Monitoring game..." ]
 }
 
 start_solvane
@@ -290,7 +286,7 @@ check "AutoPlay plays with a play time" wait_until 30 presses_above "$before"
 sleep "$play_seconds"
 check "after the play time AutoPlay ends its game and presses no more" wait_until 90 presses_stay 8
 check "it stopped at the first game end after the play time" stopped_at_first_game_end_after "$from"
-check "AutoPlay's state after the play time fits the end screen" autoplay_fits_end_screen
+check "AutoPlay is off at the end screen after the play time" autoplay_off_at_end_screen
 check "the new Solvane reset the zoom of the window it chose" zoom_resets 2
 
 check "every press was the engine's advice on the truth, no stray click" judged_clean
