@@ -225,11 +225,7 @@ void Controller::ArmPlayTimeTimer() {
         host_.StopTimer(kPlayTimeTimer);
         return;
     }
-    uint32_t period = PlayTimePeriodMs(Settings.PlayTime);
-    // A test's short play time stands in for the hours of a limited one.
-    if (period != 0 && Settings.TestPlayTimeSeconds > 0) {
-        period = static_cast<uint32_t>(Settings.TestPlayTimeSeconds) * 1000U;
-    }
+    const uint32_t period = PlayTimePeriodMs(Settings.PlayTime);
     if (period != 0) host_.ArmTimer(kPlayTimeTimer, period);
 }
 

@@ -48,12 +48,15 @@ for file in "$SOLVANE_EXE" "$(dirname "$SOLVANE_EXE")/Corvala.dll" "$ROOT/res/so
     "$ROOT/docs/Solvane-Help.txt"; do
     [ -f "$file" ] && cp "$file" "$out/solvane/"
 done
+# The test build whose limited play time lasts play_seconds (app/win32/CMakeLists.txt).
+test_build="$(dirname "$SOLVANE_EXE")/SolvaneTestPlayTime.exe"
+[ -f "$test_build" ] || { failed=1; echo "FAIL the test build is built"; finish; }
 SOLVANE_EXE="$out/solvane/$(basename "$SOLVANE_EXE")"
 write_session_ini 1
 seed=17
 # PracticeTable.exe's session log; its lines end in CR LF, as a Windows program writes text.
 log="$out/practice.log"
-# The short play time of the last run, in seconds.
+# The short play time of the last run, in seconds: the test build's (app/win32/CMakeLists.txt).
 play_seconds=20
 
 # Runs the command every second until it succeeds, for at most $1 seconds.
@@ -273,9 +276,11 @@ check "no press after the hold" presses_stay 6
 check "the games are counted in label 2" counted_games
 check "the zoom reset was sent only once while Solvane ran" zoom_resets 1
 
-# A short play time needs a new start with its settings; the new start clears the debug log.
+# A short play time needs a new start, of the test build, with its settings; the new start
+# clears the debug log.
 "$WINE_CMD" taskkill /f /im Solvane.exe >/dev/null 2>&1
 cp "$out/solvane/DebugLog.txt" "$out/first-run-debug.log" 2>/dev/null || true
+cp --remove-destination "$test_build" "$SOLVANE_EXE"
 write_session_ini 1 "$play_seconds"
 start_solvane
 check "a new Solvane finds the running game" label_is 0 "Monitoring game..." 120
