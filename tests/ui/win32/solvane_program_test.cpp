@@ -195,14 +195,22 @@ TEST_F(SolvaneProgramTest, MainWindowIsTheDialogOfItsTemplate) {
         EXPECT_EQ(display.right, layout.displayRect.right);
         EXPECT_EQ(display.bottom, layout.displayRect.bottom);
     } else {
-        // The template's size with the font it was drawn for: the background picture exactly,
-        // the panel on the picture's display area.
-        EXPECT_EQ(SizeOf(client).cx, 227);
-        EXPECT_EQ(SizeOf(client).cy, 328);
-        EXPECT_EQ(display.left, 8);
-        EXPECT_EQ(display.top, 11);
-        EXPECT_EQ(SizeOf(display).cx, 212);
-        EXPECT_EQ(SizeOf(display).cy, 177);
+        // The template's own size and the panel's template place, whatever the dialog font's
+        // base units are here (Wine's differ from the 6 x 13 the template was drawn for): those
+        // of a dialog made from the same template.
+        const HWND reference =
+            CreateDialogParamW(module_, MAKEINTRESOURCEW(102), nullptr, &InertDialogProc, 0);
+        ASSERT_NE(reference, nullptr);
+        RECT referenceWindow{};
+        GetWindowRect(reference, &referenceWindow);
+        const RECT referenceDisplay = ClientPlace(reference, GetDlgItem(reference, kDisplayId));
+        DestroyWindow(reference);
+        EXPECT_EQ(SizeOf(window).cx, SizeOf(referenceWindow).cx);
+        EXPECT_EQ(SizeOf(window).cy, SizeOf(referenceWindow).cy);
+        EXPECT_EQ(display.left, referenceDisplay.left);
+        EXPECT_EQ(display.top, referenceDisplay.top);
+        EXPECT_EQ(SizeOf(display).cx, SizeOf(referenceDisplay).cx);
+        EXPECT_EQ(SizeOf(display).cy, SizeOf(referenceDisplay).cy);
     }
     std::printf("main window %ld x %ld, client %ld x %ld\n", SizeOf(window).cx, SizeOf(window).cy,
                 SizeOf(client).cx, SizeOf(client).cy);
