@@ -34,6 +34,7 @@ constexpr WPARAM kAboutCommand = 32774;
 constexpr WPARAM kInstructionsCommand = 32781;
 constexpr WPARAM kBugReportCommand = 32777;
 constexpr WPARAM kExitCommand = 57665;
+constexpr WPARAM kRestoreCommand = 32789;
 constexpr WPARAM kDoNothingCommands[] = {32786, 32787, 1011};
 constexpr UINT kTrayMessage = WM_USER + 25;
 constexpr int kLegalNoticeId = 1000;
@@ -68,6 +69,17 @@ bool TrayIconExists(HWND owner) {
     record.hWnd = owner;
     record.uID = 1;
     return Shell_NotifyIconA(NIM_MODIFY, &record) != FALSE;
+}
+
+// Adds or deletes, from this process, the tray icon the program uses for its window. While this
+// one is there the shell refuses the program's own, as a shell that is not ready does; deleting
+// it is what a new task bar does to the icons of the old.
+bool ShellIcon(DWORD action, HWND owner) {
+    NOTIFYICONDATAA record{};
+    record.cbSize = sizeof(record);
+    record.hWnd = owner;
+    record.uID = 1;
+    return Shell_NotifyIconA(action, &record) != FALSE;
 }
 
 TEST(SolvaneMenus, AboutBoxOpensWithItsNoticesAndClosesAndExitEndsTheProgram) {
@@ -138,6 +150,97 @@ TEST(SolvaneMenus, MinimiseHidesToTheTrayAndBothWaysBackRestore) {
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_TRUE(WaitUntil([window] { return IsWindowVisible(window) != FALSE; }, kReactLimitMs));
     EXPECT_TRUE(WaitUntil([window] { return !TrayIconExists(window); }, kReactLimitMs));
+}
+
+// A window of this process, shown and in front for the life of the object.
+class FrontWindow {
+  public:
+    FrontWindow() {
+        window_ = CreateWindowExA(0, "STATIC", "In front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600,
+                                  500, 300, 200, nullptr, nullptr, nullptr, nullptr);
+        TakeTheFront();
+    }
+    ~FrontWindow() {
+        if (window_ != nullptr) DestroyWindow(window_);
+    }
+    FrontWindow(const FrontWindow&) = delete;
+    FrontWindow& operator=(const FrontWindow&) = delete;
+
+    HWND Get() const { return window_; }
+    bool TakeTheFront() const {
+        SetForegroundWindow(window_);
+        return WaitUntil([this] { return GetForegroundWindow() == window_; }, kReactLimitMs);
+    }
+
+  private:
+    HWND window_ = nullptr;
+};
+
+// "Restore" in the tray menu shows the window where it was and leaves the front to the window
+// there; a double-click on the icon brings it to the front.
+TEST(SolvaneMenus, RestoreLeavesTheFrontAloneAndTheDoubleClickTakesIt) {
+    SolvaneProcess program(SOLVANE_EXE, "[GENERAL]\r\nMinimizeToTray:=1\r\n");
+    const HWND window = program.WaitForMainWindow(kStartLimitMs);
+    ASSERT_NE(window, nullptr) << program.Failure();
+    const FrontWindow front;
+    ASSERT_NE(front.Get(), nullptr);
+
+    PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(WaitUntil([window] { return !IsWindowVisible(window); }, kReactLimitMs));
+    ASSERT_TRUE(front.TakeTheFront());
+    Command(window, kRestoreCommand);
+    ASSERT_TRUE(WaitUntil([window] { return IsWindowVisible(window) != FALSE; }, kReactLimitMs));
+    EXPECT_FALSE(IsIconic(window));
+    Sleep(1000);
+    EXPECT_EQ(GetForegroundWindow(), front.Get());
+
+    PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(WaitUntil([window] { return !IsWindowVisible(window); }, kReactLimitMs));
+    ASSERT_TRUE(front.TakeTheFront());
+    PostMessageW(window, kTrayMessage, 1, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(WaitUntil([window] { return GetForegroundWindow() == window; }, kReactLimitMs));
+}
+
+TEST(SolvaneMenus, AWindowWhoseTrayIconTheShellRefusesStaysMinimisedInReach) {
+    SolvaneProcess program(SOLVANE_EXE, "[GENERAL]\r\nMinimizeToTray:=1\r\n");
+    const HWND window = program.WaitForMainWindow(kStartLimitMs);
+    ASSERT_NE(window, nullptr) << program.Failure();
+    ASSERT_TRUE(ShellIcon(NIM_ADD, window));
+
+    PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(WaitUntil([window] { return IsIconic(window) != FALSE; }, kReactLimitMs));
+    // The hide would come 100 ms after the minimise.
+    Sleep(2000);
+    EXPECT_TRUE(IsWindowVisible(window)) << "hidden with no tray icon to bring it back";
+    EXPECT_TRUE(IsIconic(window));
+
+    // Once the shell takes the icon, minimising hides to the tray as before.
+    ASSERT_TRUE(ShellIcon(NIM_DELETE, window));
+    PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(WaitUntil([window] { return IsIconic(window) == FALSE; }, kReactLimitMs));
+    PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(WaitUntil([window] { return !IsWindowVisible(window); }, kReactLimitMs));
+    EXPECT_TRUE(TrayIconExists(window));
+}
+
+TEST(SolvaneMenus, ANewTaskBarGetsTheTrayIconBack) {
+    SolvaneProcess program(SOLVANE_EXE, "[GENERAL]\r\nMinimizeToTray:=1\r\n");
+    const HWND window = program.WaitForMainWindow(kStartLimitMs);
+    ASSERT_NE(window, nullptr) << program.Failure();
+    PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(WaitUntil([window] { return !IsWindowVisible(window); }, kReactLimitMs));
+    ASSERT_TRUE(WaitUntil([window] { return TrayIconExists(window); }, kReactLimitMs));
+
+    // Explorer restarts: its new task bar has none of the old icons, and says so to every
+    // top-level window.
+    ASSERT_TRUE(ShellIcon(NIM_DELETE, window));
+    PostMessageW(window, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(WaitUntil([window] { return TrayIconExists(window); }, kReactLimitMs));
+    EXPECT_FALSE(IsWindowVisible(window));
+
+    // The icon still brings the window back.
+    PostMessageW(window, kTrayMessage, 1, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(WaitUntil([window] { return IsWindowVisible(window) != FALSE; }, kReactLimitMs));
 }
 
 TEST(SolvaneMenus, WithoutMinimizeToTrayMinimiseIsOrdinary) {
