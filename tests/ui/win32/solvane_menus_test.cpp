@@ -9,8 +9,12 @@
 
 #include <shellapi.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "corvala/project_pages.h"
 
 #include "screen_pixels.h"
 #include "solvane_process.h"
@@ -39,6 +43,8 @@ constexpr WPARAM kDoNothingCommands[] = {32786, 32787, 1011};
 constexpr UINT kTrayMessage = WM_USER + 25;
 constexpr int kLegalNoticeId = 1000;
 constexpr int kTrademarkNoticeId = 999;
+constexpr int kWebsiteLinkId = 1062;
+constexpr int kContactLinkId = 1063;
 
 std::string TextOf(HWND window) {
     char text[512] = {};
@@ -252,6 +258,104 @@ TEST(SolvaneMenus, WithoutMinimizeToTrayMinimiseIsOrdinary) {
     Sleep(1000);
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_FALSE(TrayIconExists(window));
+}
+
+// For the life of the object the system's "open" of an https address appends the address to a
+// file instead of starting a browser; the command that was there before comes back afterwards.
+class RecordedPagesScope {
+  public:
+    explicit RecordedPagesScope(const std::string& record) {
+        if (RegCreateKeyExA(HKEY_CLASSES_ROOT, "https\\shell\\open\\command", 0, nullptr, 0,
+                            KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                            nullptr) != ERROR_SUCCESS) {
+            key_ = nullptr;
+            return;
+        }
+        char previous[1024] = {};
+        DWORD size = sizeof(previous) - 1;
+        DWORD type = 0;
+        hadValue_ = RegQueryValueExA(key_, nullptr, nullptr, &type,
+                                     reinterpret_cast<BYTE*>(previous), &size) == ERROR_SUCCESS;
+        previous_.assign(previous);
+        previousType_ = type;
+        const std::string command = "C:\\windows\\system32\\cmd.exe /c echo %1>>" + record;
+        set_ =
+            RegSetValueExA(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                           static_cast<DWORD>(command.size() + 1)) == ERROR_SUCCESS;
+    }
+    ~RecordedPagesScope() {
+        if (key_ == nullptr) return;
+        if (hadValue_) {
+            RegSetValueExA(key_, nullptr, 0, previousType_,
+                           reinterpret_cast<const BYTE*>(previous_.c_str()),
+                           static_cast<DWORD>(previous_.size() + 1));
+        } else {
+            RegDeleteValueA(key_, nullptr);
+        }
+        RegCloseKey(key_);
+    }
+    RecordedPagesScope(const RecordedPagesScope&) = delete;
+    RecordedPagesScope& operator=(const RecordedPagesScope&) = delete;
+
+    bool Set() const { return set_; }
+
+  private:
+    HKEY key_ = nullptr;
+    std::string previous_;
+    DWORD previousType_ = REG_SZ;
+    bool hadValue_ = false;
+    bool set_ = false;
+};
+
+// The file's lines without their line ends and trailing spaces.
+std::vector<std::string> LinesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+// A click of the left button in the middle of a dialog control's rectangle, as the dialog sees it.
+void ClickOnControl(HWND dialog, int id) {
+    RECT area{};
+    GetWindowRect(GetDlgItem(dialog, id), &area);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+    const LPARAM at = MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+    PostMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(dialog, WM_LBUTTONUP, 0, at);
+}
+
+TEST(SolvaneAbout, TheWebsiteLinkOpensTheSiteAndTheContactLinkItsSupportPage) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string record = std::string(temp) + "solvane-opened-pages.txt";
+    DeleteFileA(record.c_str());
+    const RecordedPagesScope pages(record);
+    ASSERT_TRUE(pages.Set());
+    SolvaneProcess program(SOLVANE_EXE, "");
+    const HWND window = program.WaitForMainWindow(kStartLimitMs);
+    ASSERT_NE(window, nullptr) << program.Failure();
+    Command(window, kAboutCommand);
+    ASSERT_TRUE(WaitUntil([] { return FindAboutBox() != nullptr; }, kReactLimitMs));
+    const HWND about = FindAboutBox();
+
+    const std::string site(corvala::kProjectSite);
+    ClickOnControl(about, kWebsiteLinkId);
+    EXPECT_TRUE(WaitUntil([&] { return LinesOf(record).size() == 1; }, kReactLimitMs));
+    ClickOnControl(about, kContactLinkId);
+    EXPECT_TRUE(WaitUntil([&] { return LinesOf(record).size() == 2; }, kReactLimitMs));
+    EXPECT_EQ(LinesOf(record), (std::vector<std::string>{site, site + "/contact-support.php"}));
+    // A click beside both links opens nothing.
+    ClickOnControl(about, kLegalNoticeId);
+    Sleep(2000);
+    EXPECT_EQ(LinesOf(record).size(), 2U);
+    PostMessageW(about, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([] { return FindAboutBox() == nullptr; }, kReactLimitMs));
+    DeleteFileA(record.c_str());
 }
 
 HWND FindReportWindow() {
