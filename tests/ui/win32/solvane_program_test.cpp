@@ -432,5 +432,75 @@ TEST(SolvaneProgramSettings, NotOnTopAndAMissingSoundStartQuietlyAndFindNoGame) 
     EXPECT_TRUE(program.Running());
 }
 
+// The screen's resolution as Wine takes it, from the registry at a program's start, for the life
+// of the object; the value that was there before comes back afterwards.
+class ScreenPpiScope {
+  public:
+    explicit ScreenPpiScope(DWORD ppi) {
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                            KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                            nullptr) != ERROR_SUCCESS) {
+            key_ = nullptr;
+            return;
+        }
+        DWORD size = sizeof(previous_);
+        hadValue_ = RegQueryValueExW(key_, kValue, nullptr, nullptr,
+                                     reinterpret_cast<BYTE*>(&previous_), &size) == ERROR_SUCCESS;
+        set_ = RegSetValueExW(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&ppi),
+                              sizeof(ppi)) == ERROR_SUCCESS;
+    }
+    ~ScreenPpiScope() {
+        if (key_ == nullptr) return;
+        if (hadValue_) {
+            RegSetValueExW(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&previous_),
+                           sizeof(previous_));
+        } else {
+            RegDeleteValueW(key_, kValue);
+        }
+        RegCloseKey(key_);
+    }
+    ScreenPpiScope(const ScreenPpiScope&) = delete;
+    ScreenPpiScope& operator=(const ScreenPpiScope&) = delete;
+
+    bool Set() const { return set_; }
+
+  private:
+    static constexpr const wchar_t* kValue = L"LogPixels";
+    HKEY key_ = nullptr;
+    DWORD previous_ = 0;
+    bool hadValue_ = false;
+    bool set_ = false;
+};
+
+class SolvaneResolutionTest : public ::testing::TestWithParam<DWORD> {};
+
+// Above 96 pixels per inch the window takes the scaled size of the background picture and the
+// panel its scaled place, from a real start of the program at that resolution.
+TEST_P(SolvaneResolutionTest, AboveNinetySixTheWindowAndThePanelTakeTheScaledLayout) {
+    const DWORD ppi = GetParam();
+    std::optional<ScreenPpiScope> resolution(std::in_place, ppi);
+    ASSERT_TRUE(resolution->Set());
+    SolvaneProcess program(SOLVANE_EXE, "");
+    const HWND window = program.WaitForMainWindow(kStartLimitMs);
+    // The program read the resolution at its start; the window's start-up is done once it shows.
+    resolution.reset();
+    ASSERT_NE(window, nullptr) << program.Failure();
+
+    const WindowResolutionLayout layout = LayoutForResolution(static_cast<int32_t>(ppi));
+    ASSERT_TRUE(layout.resize);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(SizeOf(outer).cx, layout.windowWidth);
+    EXPECT_EQ(SizeOf(outer).cy, layout.windowHeight);
+    const RECT display = ClientPlace(window, GetDlgItem(window, kDisplayId));
+    EXPECT_EQ(display.left, layout.displayRect.left);
+    EXPECT_EQ(display.top, layout.displayRect.top);
+    EXPECT_EQ(display.right, layout.displayRect.right);
+    EXPECT_EQ(display.bottom, layout.displayRect.bottom);
+}
+
+// 1.18, 1.21 and 1.39 times the background's height.
+INSTANTIATE_TEST_SUITE_P(Table, SolvaneResolutionTest, ::testing::Values(120, 144, 192));
+
 }  // namespace
 }  // namespace solvane
