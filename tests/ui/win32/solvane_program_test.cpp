@@ -432,6 +432,27 @@ TEST(SolvaneProgramSettings, NotOnTopAndAMissingSoundStartQuietlyAndFindNoGame) 
     EXPECT_TRUE(program.Running());
 }
 
+// A template picture beside the program that cannot be read: rather than watch the game half
+// blind, the program does not start, and its message names the picture.
+TEST(SolvaneProgramSettings, AnUnreadableTemplateStopsTheStartWithAMessageNamingIt) {
+    SolvaneProcess program(SOLVANE_EXE, "", SolvaneProcess::Companions::kAlong,
+                           {{"templates\\988.bmp", "not a bitmap"}});
+    const HWND message = program.WaitForMainWindow(kStartLimitMs);
+    ASSERT_NE(message, nullptr) << program.Failure();
+    EXPECT_EQ(ClassOf(message), "#32770");
+    EXPECT_EQ(TextOf(message), "Solvane");
+    std::string text;
+    for (HWND child = GetWindow(message, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        text += TextOf(child);
+    }
+    EXPECT_NE(text.find("cannot start"), std::string::npos) << text;
+    EXPECT_NE(text.find("988"), std::string::npos) << text;
+    PostMessageW(message, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(testing_win32::WaitUntil([&program] { return !program.Running(); }, 30000));
+    EXPECT_EQ(program.Failure(), "the program ended with exit code 1");
+}
+
 // The screen's resolution as Wine takes it, from the registry at a program's start, for the life
 // of the object; the value that was there before comes back afterwards.
 class ScreenPpiScope {
