@@ -325,8 +325,10 @@ void ClickOnControl(HWND dialog, int id) {
     GetWindowRect(GetDlgItem(dialog, id), &area);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
     const LPARAM at = MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
-    PostMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(dialog, WM_LBUTTONUP, 0, at);
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, at, SMTO_ABORTIFHUNG, kReactLimitMs,
+                        &answer);
+    SendMessageTimeoutW(dialog, WM_LBUTTONUP, 0, at, SMTO_ABORTIFHUNG, kReactLimitMs, &answer);
 }
 
 TEST(SolvaneAbout, TheWebsiteLinkOpensTheSiteAndTheContactLinkItsSupportPage) {
@@ -342,12 +344,21 @@ TEST(SolvaneAbout, TheWebsiteLinkOpensTheSiteAndTheContactLinkItsSupportPage) {
     Command(window, kAboutCommand);
     ASSERT_TRUE(WaitUntil([] { return FindAboutBox() != nullptr; }, kReactLimitMs));
     const HWND about = FindAboutBox();
+    // Its first paint has dressed the notices: the box is up and takes clicks.
+    ASSERT_TRUE(WaitUntil([about] { return !TextOf(GetDlgItem(about, kLegalNoticeId)).empty(); },
+                          kReactLimitMs));
 
     const std::string site(corvala::kProjectSite);
-    ClickOnControl(about, kWebsiteLinkId);
-    EXPECT_TRUE(WaitUntil([&] { return LinesOf(record).size() == 1; }, kReactLimitMs));
-    ClickOnControl(about, kContactLinkId);
-    EXPECT_TRUE(WaitUntil([&] { return LinesOf(record).size() == 2; }, kReactLimitMs));
+    // Under Wine the shell now and then starts nothing for the first open of a process, whichever
+    // page it is; a link that opened nothing is clicked once more before the pages are judged.
+    const auto openLink = [&](int link, size_t opened) {
+        for (int attempt = 0; attempt < 2 && LinesOf(record).size() < opened; ++attempt) {
+            ClickOnControl(about, link);
+            WaitUntil([&] { return LinesOf(record).size() >= opened; }, 15000);
+        }
+    };
+    openLink(kWebsiteLinkId, 1);
+    openLink(kContactLinkId, 2);
     EXPECT_EQ(LinesOf(record), (std::vector<std::string>{site, site + "/contact-support.php"}));
     // A click beside both links opens nothing.
     ClickOnControl(about, kLegalNoticeId);
