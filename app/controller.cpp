@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "base/debug_log.h"
 #include "engine/engine_state.h"
 #include "input/mouse.h"
 #include "input/points.h"
@@ -27,8 +28,13 @@ constexpr uint32_t kForegroundPeriodMs = 500;
 constexpr uint32_t kForegroundGraceMs = 3000;
 constexpr uint32_t kWorkerPollMs = 20;
 constexpr uint32_t kTrayDelayMs = 100;
-// Play Hint gives up when no move came within this time.
-constexpr uint32_t kPlayHintLimitMs = 3000;
+// Play Hint gives up when the engine has advised no move within this time.
+constexpr uint32_t kPlayHintNoMoveMs = 3000;
+// Play Hint gives up when its move could not be pressed within this time. The press checks hold
+// a press back for at most kPressAnswerWaitMs; at the slowest speed this still gives four steps.
+constexpr uint32_t kPlayHintPressLimitMs = 10000;
+// A give-up's words stay in the activity label this long before the monitor's take their place.
+constexpr uint32_t kNoticeMs = 10000;
 // Holding the primary button still this long stops AutoPlay.
 constexpr uint32_t kHoldStopMs = 3000;
 constexpr float kHoldDragPixels = 15.0F;
@@ -161,6 +167,7 @@ void Controller::ToggleAutoPlay() {
     if (!autoPlayOn) playHintMode = false;
 
     if (autoPlayOn) {
+        noticeShown_ = false;
         host_.ArmTimer(kAutoPlayTimer, kFirstStepMs);
         ArmPlayTimeTimer();
         autoPlayStartTime = host_.LocalDateTime();
@@ -185,6 +192,7 @@ void Controller::ToggleAutoPlay() {
 
 void Controller::OnShowHint() {
     if (!gameScreen_.IsGameAreaFound() || autoPlayOn || !stepReady) return;
+    noticeShown_ = false;
     const TableState state = gameScreen_.ReadTable();
     host_.SetHintTableState(state);
     UpdateGameStats(state);
@@ -217,11 +225,7 @@ void Controller::ArmPlayTimeTimer() {
         host_.StopTimer(kPlayTimeTimer);
         return;
     }
-    uint32_t period = PlayTimePeriodMs(Settings.PlayTime);
-    // A test's short play time stands in for the hours of a limited one.
-    if (period != 0 && Settings.TestPlayTimeSeconds > 0) {
-        period = static_cast<uint32_t>(Settings.TestPlayTimeSeconds) * 1000U;
-    }
+    const uint32_t period = PlayTimePeriodMs(Settings.PlayTime);
     if (period != 0) host_.ArmTimer(kPlayTimeTimer, period);
 }
 
@@ -232,6 +236,8 @@ void Controller::MonitorStep() {
         host_.SetHintTableState(state);
         if (Settings.AlwaysHint) host_.SetHintAdvice(AdviseOn(engine_, state));
     }
+    if (noticeShown_ && Now() - noticeTick_ < kNoticeMs) return;
+    noticeShown_ = false;
     const char* const activity = WorkerBusy() ? "Thinking..."
                                  : autoPlayOn ? "Playing..."
                                               : "Monitoring game...";
@@ -242,7 +248,9 @@ void Controller::AutoPlayStep() {
     const TableState state = gameScreen_.ReadTable();
     UpdateGameStats(state);
     host_.SetHintTableState(state);
-    if (!Settings.AlwaysPlayAgain && ShowsGameEnd(state)) {
+    // With AlwaysPlayAgain off the read no longer looks for Play Again, so an end screen that
+    // shows only that button is asked for separately.
+    if (!Settings.AlwaysPlayAgain && (ShowsGameEnd(state) || gameScreen_.PlayAgainOnSnapshot())) {
         host_.OnAutoPlayStep(state, {});
         ToggleAutoPlay();
         return;
@@ -254,11 +262,31 @@ void Controller::AutoPlayStep() {
         host_.ArmTimer(kAutoPlayWaitTimer, kWorkerPollMs);
         return;
     }
-    gameScreen_.ClickElements(advice);
+    const bool pressed = gameScreen_.ClickElements(advice);
     stepReady = true;
-    if (playHintMode) {
-        if (!advice.empty() || Now() - playHintStartTick >= kPlayHintLimitMs) ToggleAutoPlay();
+    if (playHintMode) EndPlayHintWhenDone(pressed, !advice.empty());
+}
+
+void Controller::EndPlayHintWhenDone(bool pressed, bool advised) {
+    if (pressed) {
+        ToggleAutoPlay();
+        return;
     }
+    const uint32_t waited = Now() - playHintStartTick;
+    if (!advised && waited >= kPlayHintNoMoveMs) {
+        GiveUpPlayHint("Play Hint: no move", "the engine advised no move", waited);
+    } else if (advised && waited >= kPlayHintPressLimitMs) {
+        // The press checks or the input held every press back; the press checks log why.
+        GiveUpPlayHint("Play Hint: no press", "its move could not be pressed", waited);
+    }
+}
+
+void Controller::GiveUpPlayHint(const char* label, const char* reason, uint32_t waitedMs) {
+    DebugLog("Play Hint gave up after %u ms: %s", static_cast<unsigned>(waitedMs), reason);
+    ToggleAutoPlay();
+    host_.SetLabelText(kActivityLabel, label);
+    noticeShown_ = true;
+    noticeTick_ = Now();
 }
 
 void Controller::UpdateGameStats(const TableState& state) {
@@ -376,8 +404,8 @@ void Controller::OnAutoPlayWaitTimer() {
     host_.StopTimer(kAutoPlayWaitTimer);
     gameScreen_.ReadTable();
     if (EngineClickPoint.Load().IsValid()) {
-        if (autoPlayOn) gameScreen_.ClickElements(Advice{kEngineClickPointCode});
-        if (playHintMode) ToggleAutoPlay();
+        const bool pressed = autoPlayOn && gameScreen_.ClickElements(Advice{kEngineClickPointCode});
+        if (playHintMode) EndPlayHintWhenDone(pressed, true);
     }
     stepReady = true;
     if (autoPlayOn) host_.ArmTimer(kAutoPlayTimer, StepPeriodMs());

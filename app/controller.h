@@ -38,7 +38,8 @@ class Controller {
     void ToggleAutoPlay();
     // Button 1004.
     void OnShowHint();
-    // Button 1005: AutoPlay for one move.
+    // Button 1005: AutoPlay for one move. It ends once the move was pressed, or gives up and
+    // says so (EndPlayHintWhenDone); a press held back is tried again at the next step.
     void OnPlayHint();
     // A minimise request of the main window: with MinimizeToTray set, hide to the tray shortly
     // after the window has minimised.
@@ -78,6 +79,13 @@ class Controller {
     void OnHintWaitTimer();
     void OnAutoPlayWaitTimer();
 
+    // After a step of Play Hint: it ends once its move was pressed; with no move advised for
+    // 3 s, or its move held back for 10 s, it gives up and says so.
+    void EndPlayHintWhenDone(bool pressed, bool advised);
+    // Ends Play Hint without a move: the debug log says why and after how long, and label 0
+    // shows the label text for kNoticeMs, in place of the monitor's.
+    void GiveUpPlayHint(const char* label, const char* reason, uint32_t waitedMs);
+
     // The user-activity check of an AutoPlay tick: holding the primary button still for 3 s
     // (anywhere but on the AutoPlay button) stops AutoPlay.
     void CheckUserActivity();
@@ -87,6 +95,9 @@ class Controller {
     static bool IsReportWindowOpen();
     // Whether holdStartTick has been set by a timer 105 tick yet.
     bool holdStartSet_ = false;
+    // A give-up of Play Hint holds label 0 from noticeTick_ on.
+    bool noticeShown_ = false;
+    uint32_t noticeTick_ = 0;
 
     ControllerHost& host_;
     Engine& engine_;

@@ -49,7 +49,8 @@ class ControllerHost {
     // Running: AutoPlay shows its STOP pictures, Show Hint and Play Hint are disabled. Not
     // running: AUTOPLAY pictures, Play Hint enabled, Show Hint enabled while expanded.
     virtual void UpdateAutoPlayButton(bool running) = 0;
-    // Hides the main window and adds the tray icon.
+    // Adds the tray icon and hides the main window; when the shell refuses the icon the window
+    // stays as it is, within the user's reach.
     virtual void HideToTray() = 0;
     // True when the window under this screen point is the AutoPlay button (1003).
     virtual bool IsAutoPlayButtonAt(Point screen) const = 0;

@@ -24,6 +24,8 @@ namespace {
 constexpr int32_t kDefaultDecisions = 20;
 // AutoPlay is taken as stuck after this many steps in a row in which the game took no click.
 constexpr int32_t kStallSteps = 12;
+// The longest play time --play-time takes: the longest of the settings, a day.
+constexpr uint32_t kMaxPlayTimeSeconds = 86400;
 
 struct PlayRequest {
     uint64_t seed = 1;
@@ -33,6 +35,8 @@ struct PlayRequest {
     std::string resources;
     std::string glyphs;
     practice::Skin skin = practice::Skin::Classic;
+    // A limited play time (PlayTime below 6) in simulated seconds instead of its hours; 0: hours.
+    uint32_t playTimeSeconds = 0;
 };
 
 struct PlayTotals {
@@ -56,7 +60,7 @@ std::string ParseRequest(const Args& args, PlayRequest& request) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg != "--seed" && arg != "--decisions" && arg != "--ini" && arg != "--frames" &&
-            arg != "--res" && arg != "--glyphs" && arg != "--skin") {
+            arg != "--res" && arg != "--glyphs" && arg != "--skin" && arg != "--play-time") {
             return "unknown argument '" + std::string(arg) + "'";
         }
         if (i + 1 >= args.size()) return std::string(arg) + " needs a value";
@@ -66,6 +70,11 @@ std::string ParseRequest(const Args& args, PlayRequest& request) {
         } else if (arg == "--decisions") {
             if (!ParseNumber(value, request.decisions) || request.decisions < 1) {
                 return "bad decision count '" + std::string(value) + "' (1 or more)";
+            }
+        } else if (arg == "--play-time") {
+            if (!ParseNumber(value, request.playTimeSeconds) || request.playTimeSeconds < 1 ||
+                request.playTimeSeconds > kMaxPlayTimeSeconds) {
+                return "bad play time '" + std::string(value) + "' (1 to 86400 seconds)";
             }
         } else if (arg == "--ini") {
             request.ini = std::string(value);
@@ -299,6 +308,7 @@ int RunPlay(const Args& args) {
         std::fwrite(calibration.data(), 1, calibration.size(), stdout);
     }
     PlaySession session(request.seed, settings, &resources.Resources(), request.skin);
+    session.SetPlayTimeMs(request.playTimeSeconds * 1000U);
     if (!session.StartAutoPlay()) {
         PrintLine("the game area was not found; AutoPlay did not start");
         return 1;
@@ -351,7 +361,8 @@ int RunPlay(const Args& args) {
 const CommandRegistration kRegistration{
     {"play", &RunPlay,
      "play [--seed N] [--decisions K] [--ini FILE] [--frames DIR] [--res DIR] [--glyphs FILE] "
-     "[--skin classic|dusk]   (AutoPlay on the practice table; exit 1 on a misread, a stray "
+     "[--skin classic|dusk] [--play-time SECONDS]   (AutoPlay on the practice table; a limited "
+     "play time of the settings lasts SECONDS of simulated time; exit 1 on a misread, a stray "
      "click or a stall)"}};
 
 }  // namespace

@@ -76,7 +76,9 @@ std::optional<PlayStep> PlaySession::NextStep() {
     PlayStep step = std::move(*current_);
     current_.reset();
     step.autoPlayStopped = !autoPlayOn;
-    step.stoppedAtGameEnd = step.autoPlayStopped && step.advice.empty() && ShowsGameEnd(step.state);
+    // With AlwaysPlayAgain off the read leaves Play Again out; the game's screen still shows it.
+    step.stoppedAtGameEnd = step.autoPlayStopped && step.advice.empty() &&
+                            (ShowsGameEnd(step.state) || ShowsGameEnd(step.seen.shown));
     Judge(step);
     step.presses = desktop_.DeliverPresses();
     for (const WindowPress& press : step.presses) step.accepted += press.element >= 0 ? 1 : 0;

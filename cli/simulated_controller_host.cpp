@@ -43,6 +43,7 @@ bool SimulatedControllerHost::RunUntil(const std::function<bool()>& done, uint32
 }
 
 void SimulatedControllerHost::ArmTimer(uint32_t id, uint32_t periodMs) {
+    if (id == kPlayTimeTimer && playTimeMs_ > 0) periodMs = playTimeMs_;
     Timer& timer = timers_[id];
     timer.periodMs = periodMs;
     timer.generation = ++generation_;

@@ -36,6 +36,10 @@ class SimulatedControllerHost : public ControllerHost {
     // run goes the same way whatever the threads do. True when `done` held.
     bool RunUntil(const std::function<bool()>& done, uint32_t limitMs);
 
+    // From now on a limited play time runs out after this many milliseconds of simulated time
+    // instead of its hours (0: its hours), so that a short run sees it end.
+    void SetPlayTimeMs(uint32_t ms) { playTimeMs_ = ms; }
+
     void ArmTimer(uint32_t id, uint32_t periodMs) override;
     void StopTimer(uint32_t id) override;
     void SetLabelText(int32_t /*index*/, const std::string& /*text*/) override {}
@@ -68,6 +72,7 @@ class SimulatedControllerHost : public ControllerHost {
     StepObserver observer_;
     std::map<uint32_t, Timer> timers_;
     uint64_t generation_ = 0;
+    uint32_t playTimeMs_ = 0;
 };
 
 // Waits in real time, at most 2 s, for a worker the engine started to finish.

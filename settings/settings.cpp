@@ -1,7 +1,5 @@
 #include "settings/settings.h"
 
-#include <algorithm>
-
 namespace solvane {
 
 SettingsValues Settings;
@@ -12,11 +10,9 @@ const std::string kSpeed = "SPEED";
 const std::string kGeneral = "GENERAL";
 const std::string kAutoPlay = "AUTO-PLAY";
 const std::string kSound = "SOUND";
-const std::string kTest = "Test";
 
 constexpr int32_t kFallbackPlaySpeed = 7;
 constexpr int32_t kNeverStop = 6;
-constexpr int32_t kSecondsPerDay = 86400;
 
 bool GetBool(const CConfig& config, const std::string& section, const std::string& key,
              bool defaultValue) {
@@ -43,12 +39,10 @@ SettingsValues ReadSettings(const CConfig& config) {
     s.SoundFile = config.GetString(kSound, "SoundFile:", defaults.SoundFile);
     s.JoiningPlayer = GetBool(config, kAutoPlay, "JoiningPlayer", defaults.JoiningPlayer);
     s.MissingPlayer = GetBool(config, kAutoPlay, "MissingPlayer", defaults.MissingPlayer);
-    s.TestPlayTimeSeconds = config.GetInt(kTest, "PlayTimeSeconds", defaults.TestPlayTimeSeconds);
 
     if (s.PlaySpeed < 1 || s.PlaySpeed > 10) s.PlaySpeed = kFallbackPlaySpeed;
     // A limited play time ends at a game's end, so the next game must be started.
     if (s.PlayTime < kNeverStop && !s.AlwaysPlayAgain) s.AlwaysPlayAgain = true;
-    s.TestPlayTimeSeconds = std::clamp(s.TestPlayTimeSeconds, 0, kSecondsPerDay);
     return s;
 }
 

@@ -130,6 +130,10 @@ TableState GameScreen::ReadTable() {
     return ReadElements();
 }
 
+bool GameScreen::PlayAgainOnSnapshot() {
+    return IsGameAreaFound() && DetectPlayAgainButton() == 'X';
+}
+
 TableState GameScreen::ReadElements() {
     // Writing positions needs all 26; a read before start-up built the blank must not overflow.
     if (BlankTableState.size() != static_cast<std::size_t>(kTableStateLength)) {

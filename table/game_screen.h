@@ -58,6 +58,10 @@ class GameScreen {
     // Detectors, cards and element images on the current snapshot, for an area already found
     // (steps after the area search of ReadTable). Returns the new LastTableState.
     TableState ReadElements();
+    // Whether the Play Again button is on the current SnapshotBitmap, whatever AlwaysPlayAgain
+    // says: with it off a read leaves position 15 empty, yet the button still shows that a game
+    // has ended. False when the game area is not found.
+    bool PlayAgainOnSnapshot();
     // Reads the seven card places into TableCards: dark print first, then red.
     void ReadCards();
     // Crops the rectangle of every slot shown in state whose image is still empty from
@@ -86,7 +90,9 @@ class GameScreen {
     // first click the game must have answered the previous press and a second look, made once
     // the reading is kSteadyReadingMs old (waiting with messages dispatched when it is younger),
     // must read the table as the last read did (PressConfirmation). Rectangles not inside the
-    // window are skipped. Always true.
+    // window are skipped. True when at least one press was sent (ClickInRect succeeded); false
+    // for an empty list and when every press was held back, skipped or refused, so that a
+    // caller waiting for its move knows it has not been made.
     bool ClickElements(std::span<const int32_t> codes);
 
     // ---- State ----

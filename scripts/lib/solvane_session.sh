@@ -13,7 +13,8 @@ session_programs() {
 }
 
 # Writes Solvane's settings beside the program: the given pace, dialogs answered, no play time;
-# with a second argument, a play time of that many seconds instead (the tests-only key).
+# with a second argument, a limited play time ("1 hour"), which the program's test build
+# (SolvaneTestPlayTime.exe) ends after that many seconds.
 write_session_ini() {
     local speed=$1 play_seconds=${2:-}
     local play_time=6
@@ -32,9 +33,6 @@ MissingPlayer=1
 [SOUND]
 PlaySoundOnStart2:=1
 INI
-    if [ -n "$play_seconds" ]; then
-        printf '[Test]\nPlayTimeSeconds=%s\n' "$play_seconds" >>"$SESSION_INI"
-    fi
 }
 
 wine_path() { echo "Z:$1" | tr '/' '\\'; }

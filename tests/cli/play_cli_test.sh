@@ -61,10 +61,11 @@ grep -q "^STALLED at step [0-9]* (t=[0-9.]*s) after [0-9]* of 30 decisions: .*St
     "$work/stall.txt" || fail "stall: no line saying where it stopped: $(tail -2 "$work/stall.txt")"
 grep -q "MISREAD\|MISMATCH\|OUTSIDE" "$work/stall.txt" && fail "stall: a step was flagged"
 
-# A limited play time runs out on the program's own play-time timer: AutoPlay stops at the next
-# game end, as it should, so the run is no failure.
-printf '[AUTO-PLAY]\nPlayTime:=0\n[Test]\nPlayTimeSeconds=20\n' >"$work/playtime.ini"
-"$cli" play --seed 3 --decisions 30 --ini "$work/playtime.ini" >"$work/playtime.txt" 2>&1
+# A limited play time runs out on the program's own play-time timer, here after 20 simulated
+# seconds: AutoPlay stops at the next game end, as it should, so the run is no failure.
+printf '[AUTO-PLAY]\nPlayTime:=0\n' >"$work/playtime.ini"
+"$cli" play --seed 3 --decisions 30 --ini "$work/playtime.ini" --play-time 20 \
+    >"$work/playtime.txt" 2>&1
 status=$?
 [ $status = 0 ] || fail "play time: exit status $status, want 0"
 case "$(grep '^stopped at step' "$work/playtime.txt")" in
@@ -84,7 +85,8 @@ grep -q "template 988: .*988.bmp: " "$work/err" || fail "bad template: '$(cat "$
 [ -s "$work/out" ] && fail "missing template: the run started: $(head -1 "$work/out")"
 
 # Malformed arguments: exit 2 with one line on standard error.
-for args in "--seed x" "--decisions 0" "--frames" "--ini $work/missing.ini" "extra"; do
+for args in "--seed x" "--decisions 0" "--frames" "--ini $work/missing.ini" "--play-time 0" \
+    "extra"; do
     # shellcheck disable=SC2086
     "$cli" play $args >/dev/null 2>"$work/err"
     status=$?

@@ -52,12 +52,15 @@ for file in "$SOLVANE_EXE" "$(dirname "$SOLVANE_EXE")/Corvala.dll" "$ROOT/res/so
     "$ROOT/docs/Solvane-Help.txt"; do
     [ -f "$file" ] && cp "$file" "$out/solvane/"
 done
+# The test build whose limited play time lasts play_seconds (app/win32/CMakeLists.txt).
+test_build="$(dirname "$SOLVANE_EXE")/SolvaneTestPlayTime.exe"
+[ -f "$test_build" ] || { failed=1; echo "FAIL the test build is built"; finish; }
 SOLVANE_EXE="$out/solvane/$(basename "$SOLVANE_EXE")"
 write_session_ini 1
 seed=17
 # PracticeTable.exe's session log; its lines end in CR LF, as a Windows program writes text.
 log="$out/practice.log"
-# The short play time of the last run, in seconds.
+# The short play time of the last run, in seconds: the test build's (app/win32/CMakeLists.txt).
 play_seconds=20
 
 # Runs the command every second until it succeeds, for at most $1 seconds.
@@ -248,17 +251,13 @@ stopped_at_first_game_end_after() {
             exit 0
         }'
 }
-# Once the play time is over the Play Again button is no longer looked for, so an end screen
-# that shows only it leaves AutoPlay on with nothing to press; the yellow button's end screen
-# switches it off.
-autoplay_fits_end_screen() {
-    local shown expected label
+# AutoPlay is off at the end screen, whether it shows the yellow button or only Play Again.
+autoplay_off_at_end_screen() {
+    local shown label
     shown=$(grep ' state ' "$log" | tail -n 1 | tr -d '\r' | awk '{print $3}')
-    expected="Playing..."
-    [ "${shown:18:1}" = X ] && expected="Monitoring game..."
-    label=$(remote label 0 "$expected" 5)
+    label=$(remote label 0 "Monitoring game..." 5)
     echo "end screen $shown, label 0: $label"
-    [ "$label" = "$expected" ]
+    [ "$label" = "Monitoring game..." ]
 }
 
 start_solvane
@@ -300,9 +299,11 @@ check "no press after the hold" presses_stay 6
 check "the games are counted in label 2" counted_games
 check "the zoom reset was sent only once while Solvane ran" zoom_resets 1
 
-# A short play time needs a new start with its settings; the new start clears the debug log.
+# A short play time needs a new start, of the test build, with its settings; the new start
+# clears the debug log.
 "$WINE_CMD" taskkill /f /im Solvane.exe >/dev/null 2>&1
 cp "$out/solvane/DebugLog.txt" "$out/first-run-debug.log" 2>/dev/null || true
+cp --remove-destination "$test_build" "$SOLVANE_EXE"
 write_session_ini 1 "$play_seconds"
 start_solvane
 check "a new Solvane finds the running game" label_is 0 "Monitoring game..." 120
@@ -313,7 +314,7 @@ check "AutoPlay plays with a play time" wait_until 30 presses_above "$before"
 sleep "$play_seconds"
 check "after the play time AutoPlay ends its game and presses no more" wait_until 90 presses_stay 8
 check "it stopped at the first game end after the play time" stopped_at_first_game_end_after "$from"
-check "AutoPlay's state after the play time fits the end screen" autoplay_fits_end_screen
+check "AutoPlay is off at the end screen after the play time" autoplay_off_at_end_screen
 check "the new Solvane reset the zoom of the window it chose" zoom_resets 2
 
 check "every press was the engine's advice on the truth, no stray click" judged_clean

@@ -154,14 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"a long sound path cut to the read buffer, never overrun",
                  "[SOUND]\nSoundFile:=C:\\" + std::string(40000, 's') + ".wav\n",
                  [](SettingsValues& s) { s.SoundFile = "C:\\" + std::string(32763, 's'); }},
-        LoadCase{"test play time from its own section", "[Test]\nPlayTimeSeconds=20\n",
-                 [](SettingsValues& s) { s.TestPlayTimeSeconds = 20; }},
-        LoadCase{"test play time below 0 is none", "[Test]\nPlayTimeSeconds=-5\n",
-                 [](SettingsValues&) {}},
-        LoadCase{"test play time cut to a day", "[Test]\nPlayTimeSeconds=5000000\n",
-                 [](SettingsValues& s) { s.TestPlayTimeSeconds = 86400; }},
-        LoadCase{"test play time in another section not found", "[AUTO-PLAY]\nPlayTimeSeconds=20\n",
-                 [](SettingsValues&) {}},
+        // The program has no test hook: a test section changes nothing, not even the play time.
+        LoadCase{"a test section is no setting",
+                 "[AUTO-PLAY]\nPlayTime:=3\n[Test]\nPlayTimeSeconds=20\n",
+                 [](SettingsValues& s) { s.PlayTime = 3; }},
         LoadCase{"garbage gives defaults", std::string("\xff\xfe\0\x01[[[=\n]]]\n", 12),
                  [](SettingsValues&) {}}));
 

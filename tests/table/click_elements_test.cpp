@@ -176,6 +176,24 @@ TEST_F(ClickTest, ListStopsWhenAutoPlayEndsOrTheGameLosesTheFrontDuringAWait) {
     EXPECT_EQ(ElementsHit(), std::vector<int32_t>{CallButton});
 }
 
+// Play Hint ends on this answer, so it is true only when a press was sent.
+TEST_F(ClickTest, TheAnswerSaysWhetherAPressWasSent) {
+    EXPECT_FALSE(screen_.ClickElements(std::vector<int32_t>{}));
+    EXPECT_TRUE(screen_.ClickElements(std::vector<int32_t>{CallButton}));
+    screen_.ReadTable();
+    EXPECT_FALSE(screen_.ClickElements(std::vector<int32_t>{CallButton}))
+        << "held back: the game has not answered the last press";
+    system_.clock.Advance(kPressAnswerWaitMs);
+    screen_.ReadTable();
+    system_.input.RefuseInput(true);
+    EXPECT_FALSE(screen_.ClickElements(std::vector<int32_t>{CallButton}))
+        << "the system refused the input";
+    system_.input.RefuseInput(false);
+    system_.clock.Advance(kPressAnswerWaitMs);
+    screen_.ReadTable();
+    EXPECT_TRUE(screen_.ClickElements(std::vector<int32_t>{CallButton}));
+}
+
 // A window repainted late can still show the table as it was before the last press; pressing on
 // it again would land where the game has moved on.
 TEST_F(ClickTest, APressWaitsUntilTheGameHasAnsweredThePreviousOne) {

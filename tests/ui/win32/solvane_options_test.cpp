@@ -407,6 +407,47 @@ TEST_F(SolvaneProgramOptions, OkStoresTheChoicesWhichTheProgramFollowsAndShowsAg
     EXPECT_EQ(GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
 }
 
+// The folder button shows the system's open-file dialog; the .wav file chosen there comes back
+// into the field with its full path, and nothing is stored before OK.
+TEST_F(SolvaneProgramOptions, BrowseBringsTheChosenSoundFileIntoTheField) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string chosen = std::string(temp) + "solvane-browse-chime.wav";
+    std::ofstream(chosen, std::ios::binary) << "RIFF";
+    ASSERT_NO_FATAL_FAILURE(Start("[SOUND]\r\nPlaySoundOnStart2:=1\r\n"));
+    const HWND dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Enabled(dialog, kBrowseId));
+
+    // Posted: the open-file dialog is modal and holds the click's handler until it closes.
+    PostMessageW(GetDlgItem(dialog, kBrowseId), BM_CLICK, 0, 0);
+    HWND open = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&open, dialog] {
+            open = nullptr;
+            for (HWND found = FindWindowExA(nullptr, nullptr, "#32770", nullptr); found != nullptr;
+                 found = FindWindowExA(nullptr, found, "#32770", nullptr)) {
+                if (IsWindowVisible(found) && GetWindow(found, GW_OWNER) == dialog) open = found;
+            }
+            return open != nullptr;
+        },
+        kReactLimitMs));
+    // The file name box of the system's dialog (cmb13 in the new style), then Open.
+    constexpr int kFileNameBox = 0x47c;
+    const HWND name = GetDlgItem(open, kFileNameBox);
+    ASSERT_NE(name, nullptr);
+    SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(chosen.c_str()));
+    PostMessageW(open, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([open] { return !IsWindow(open); }, kReactLimitMs));
+
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(GetDlgItem(dialog, kSoundFileId)) == chosen; },
+                          kReactLimitMs))
+        << "the field reads \"" << TextOf(GetDlgItem(dialog, kSoundFileId)) << "\"";
+    EXPECT_EQ(FileBytes(iniPath_).find("solvane-browse-chime"), std::string::npos);
+    Close(dialog, IDCANCEL);
+    DeleteFileA(chosen.c_str());
+}
+
 TEST_F(SolvaneProgramOptions, AStoredPlayTimeOutsideTheListShowsNoItemAndIsSavedAsNone) {
     const std::string settings =
         "[SPEED]\r\nPlaySpeed:=4\r\n[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=9\r\n";

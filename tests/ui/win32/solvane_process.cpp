@@ -43,8 +43,8 @@ BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM target) noexcept {
 }  // namespace
 
 SolvaneProcess::SolvaneProcess(const std::string& exe, const std::string& settingsText,
-                               Companions companions)
-    : folder_(FreshFolder()), exePath_(folder_ + "\\Solvane.exe") {
+                               Companions companions, const Files& files)
+    : folder_(FreshFolder()), exePath_(folder_ + "\\Solvane.exe"), files_(files) {
     if (!CopyFileA(exe.c_str(), exePath_.c_str(), FALSE)) {
         startError_ = "copying " + exe + " to " + exePath_ + " failed, error " +
                       std::to_string(GetLastError());
@@ -57,6 +57,11 @@ SolvaneProcess::SolvaneProcess(const std::string& exe, const std::string& settin
     }
     if (!settingsText.empty()) {
         std::ofstream(folder_ + "\\Tellaro.ini", std::ios::binary) << settingsText;
+    }
+    for (const auto& [name, bytes] : files_) {
+        const std::string path = folder_ + "\\" + name;
+        CreateDirectoryA(FolderOfFile(path).c_str(), nullptr);
+        std::ofstream(path, std::ios::binary) << bytes;
     }
     std::string command = "\"" + exePath_ + "\"";
     STARTUPINFOA startup{};
@@ -79,6 +84,11 @@ SolvaneProcess::~SolvaneProcess() {
     DeleteFileA(exePath_.c_str());
     for (const char* companion : kCompanionFiles) {
         DeleteFileA((folder_ + "\\" + companion).c_str());
+    }
+    for (const auto& [name, bytes] : files_) {
+        const std::string path = folder_ + "\\" + name;
+        DeleteFileA(path.c_str());
+        if (FolderOfFile(path) != folder_) RemoveDirectoryA(FolderOfFile(path).c_str());
     }
     RemoveDirectoryA(folder_.c_str());
 }

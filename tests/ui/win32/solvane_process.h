@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace solvane::testing_win32 {
 
@@ -14,10 +16,13 @@ class SolvaneProcess {
   public:
     // Copies the program into a fresh temporary folder, writes settingsText there as its
     // settings file (none when empty) and starts it. Running() tells whether it worked.
-    // The support library and the instructions beside the program go along, unless left out.
+    // The support library and the instructions beside the program go along, unless left out;
+    // files (a path in the folder, one level of subfolder at most, and the bytes) are written
+    // there too.
     enum class Companions { kAlong, kLeftOut };
+    using Files = std::vector<std::pair<std::string, std::string>>;
     SolvaneProcess(const std::string& exe, const std::string& settingsText,
-                   Companions companions = Companions::kAlong);
+                   Companions companions = Companions::kAlong, const Files& files = {});
     ~SolvaneProcess();
     SolvaneProcess(const SolvaneProcess&) = delete;
     SolvaneProcess& operator=(const SolvaneProcess&) = delete;
@@ -34,6 +39,7 @@ class SolvaneProcess {
   private:
     std::string folder_;
     std::string exePath_;
+    Files files_;
     std::string startError_;
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;

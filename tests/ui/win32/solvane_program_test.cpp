@@ -195,14 +195,22 @@ TEST_F(SolvaneProgramTest, MainWindowIsTheDialogOfItsTemplate) {
         EXPECT_EQ(display.right, layout.displayRect.right);
         EXPECT_EQ(display.bottom, layout.displayRect.bottom);
     } else {
-        // The template's size with the font it was drawn for: the background picture exactly,
-        // the panel on the picture's display area.
-        EXPECT_EQ(SizeOf(client).cx, 227);
-        EXPECT_EQ(SizeOf(client).cy, 328);
-        EXPECT_EQ(display.left, 8);
-        EXPECT_EQ(display.top, 11);
-        EXPECT_EQ(SizeOf(display).cx, 212);
-        EXPECT_EQ(SizeOf(display).cy, 177);
+        // The template's own size and the panel's template place, whatever the dialog font's
+        // base units are here (Wine's differ from the 6 x 13 the template was drawn for): those
+        // of a dialog made from the same template.
+        const HWND reference =
+            CreateDialogParamW(module_, MAKEINTRESOURCEW(102), nullptr, &InertDialogProc, 0);
+        ASSERT_NE(reference, nullptr);
+        RECT referenceWindow{};
+        GetWindowRect(reference, &referenceWindow);
+        const RECT referenceDisplay = ClientPlace(reference, GetDlgItem(reference, kDisplayId));
+        DestroyWindow(reference);
+        EXPECT_EQ(SizeOf(window).cx, SizeOf(referenceWindow).cx);
+        EXPECT_EQ(SizeOf(window).cy, SizeOf(referenceWindow).cy);
+        EXPECT_EQ(display.left, referenceDisplay.left);
+        EXPECT_EQ(display.top, referenceDisplay.top);
+        EXPECT_EQ(SizeOf(display).cx, SizeOf(referenceDisplay).cx);
+        EXPECT_EQ(SizeOf(display).cy, SizeOf(referenceDisplay).cy);
     }
     std::printf("main window %ld x %ld, client %ld x %ld\n", SizeOf(window).cx, SizeOf(window).cy,
                 SizeOf(client).cx, SizeOf(client).cy);
@@ -423,6 +431,97 @@ TEST(SolvaneProgramSettings, NotOnTopAndAMissingSoundStartQuietlyAndFindNoGame) 
         << "label 0 reads \"" << LabelText(window, 0) << "\"";
     EXPECT_TRUE(program.Running());
 }
+
+// A template picture beside the program that cannot be read: rather than watch the game half
+// blind, the program does not start, and its message names the picture.
+TEST(SolvaneProgramSettings, AnUnreadableTemplateStopsTheStartWithAMessageNamingIt) {
+    SolvaneProcess program(SOLVANE_EXE, "", SolvaneProcess::Companions::kAlong,
+                           {{"templates\\988.bmp", "not a bitmap"}});
+    const HWND message = program.WaitForMainWindow(kStartLimitMs);
+    ASSERT_NE(message, nullptr) << program.Failure();
+    EXPECT_EQ(ClassOf(message), "#32770");
+    EXPECT_EQ(TextOf(message), "Solvane");
+    std::string text;
+    for (HWND child = GetWindow(message, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        text += TextOf(child);
+    }
+    EXPECT_NE(text.find("cannot start"), std::string::npos) << text;
+    EXPECT_NE(text.find("988"), std::string::npos) << text;
+    PostMessageW(message, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(testing_win32::WaitUntil([&program] { return !program.Running(); }, 30000));
+    EXPECT_EQ(program.Failure(), "the program ended with exit code 1");
+}
+
+// The screen's resolution as Wine takes it, from the registry at a program's start, for the life
+// of the object; the value that was there before comes back afterwards.
+class ScreenPpiScope {
+  public:
+    explicit ScreenPpiScope(DWORD ppi) {
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                            KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                            nullptr) != ERROR_SUCCESS) {
+            key_ = nullptr;
+            return;
+        }
+        DWORD size = sizeof(previous_);
+        hadValue_ = RegQueryValueExW(key_, kValue, nullptr, nullptr,
+                                     reinterpret_cast<BYTE*>(&previous_), &size) == ERROR_SUCCESS;
+        set_ = RegSetValueExW(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&ppi),
+                              sizeof(ppi)) == ERROR_SUCCESS;
+    }
+    ~ScreenPpiScope() {
+        if (key_ == nullptr) return;
+        if (hadValue_) {
+            RegSetValueExW(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&previous_),
+                           sizeof(previous_));
+        } else {
+            RegDeleteValueW(key_, kValue);
+        }
+        RegCloseKey(key_);
+    }
+    ScreenPpiScope(const ScreenPpiScope&) = delete;
+    ScreenPpiScope& operator=(const ScreenPpiScope&) = delete;
+
+    bool Set() const { return set_; }
+
+  private:
+    static constexpr const wchar_t* kValue = L"LogPixels";
+    HKEY key_ = nullptr;
+    DWORD previous_ = 0;
+    bool hadValue_ = false;
+    bool set_ = false;
+};
+
+class SolvaneResolutionTest : public ::testing::TestWithParam<DWORD> {};
+
+// Above 96 pixels per inch the window takes the scaled size of the background picture and the
+// panel its scaled place, from a real start of the program at that resolution.
+TEST_P(SolvaneResolutionTest, AboveNinetySixTheWindowAndThePanelTakeTheScaledLayout) {
+    const DWORD ppi = GetParam();
+    std::optional<ScreenPpiScope> resolution(std::in_place, ppi);
+    ASSERT_TRUE(resolution->Set());
+    SolvaneProcess program(SOLVANE_EXE, "");
+    const HWND window = program.WaitForMainWindow(kStartLimitMs);
+    // The program read the resolution at its start; the window's start-up is done once it shows.
+    resolution.reset();
+    ASSERT_NE(window, nullptr) << program.Failure();
+
+    const WindowResolutionLayout layout = LayoutForResolution(static_cast<int32_t>(ppi));
+    ASSERT_TRUE(layout.resize);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_EQ(SizeOf(outer).cx, layout.windowWidth);
+    EXPECT_EQ(SizeOf(outer).cy, layout.windowHeight);
+    const RECT display = ClientPlace(window, GetDlgItem(window, kDisplayId));
+    EXPECT_EQ(display.left, layout.displayRect.left);
+    EXPECT_EQ(display.top, layout.displayRect.top);
+    EXPECT_EQ(display.right, layout.displayRect.right);
+    EXPECT_EQ(display.bottom, layout.displayRect.bottom);
+}
+
+// 1.18, 1.21 and 1.39 times the background's height.
+INSTANTIATE_TEST_SUITE_P(Table, SolvaneResolutionTest, ::testing::Values(120, 144, 192));
 
 }  // namespace
 }  // namespace solvane
