@@ -57,11 +57,6 @@ class OnScopeExit {
 constexpr const char* kReportWindowClass = "libBRDlg";
 constexpr const char* kReportWindowTitle = "Send Bug Report";
 
-uint32_t Now() {
-    const platform::Clock* const clock = platform::Current().clock;
-    return clock != nullptr ? clock->TickCount() : 0;
-}
-
 bool WorkerBusy() {
     return EngineBusy.load(std::memory_order_acquire);
 }
@@ -206,7 +201,7 @@ void Controller::OnShowHint() {
 
 void Controller::OnPlayHint() {
     if (!gameScreen_.IsGameAreaFound() || autoPlayOn || !stepReady) return;
-    playHintStartTick = Now();
+    playHintStartTick = platform::TickNow();
     playHintMode = true;
     ToggleAutoPlay();
     // The area can be lost between the test above and the toggle's own search; a mode left set
@@ -236,7 +231,7 @@ void Controller::MonitorStep() {
         host_.SetHintTableState(state);
         if (Settings.AlwaysHint) host_.SetHintAdvice(AdviseOn(engine_, state));
     }
-    if (noticeShown_ && Now() - noticeTick_ < kNoticeMs) return;
+    if (noticeShown_ && platform::TickNow() - noticeTick_ < kNoticeMs) return;
     noticeShown_ = false;
     const char* const activity = WorkerBusy() ? "Thinking..."
                                  : autoPlayOn ? "Playing..."
@@ -272,7 +267,7 @@ void Controller::EndPlayHintWhenDone(bool pressed, bool advised) {
         ToggleAutoPlay();
         return;
     }
-    const uint32_t waited = Now() - playHintStartTick;
+    const uint32_t waited = platform::TickNow() - playHintStartTick;
     if (!advised && waited >= kPlayHintNoMoveMs) {
         GiveUpPlayHint("Play Hint: no move", "the engine advised no move", waited);
     } else if (advised && waited >= kPlayHintPressLimitMs) {
@@ -286,7 +281,7 @@ void Controller::GiveUpPlayHint(const char* label, const char* reason, uint32_t 
     ToggleAutoPlay();
     host_.SetLabelText(kActivityLabel, label);
     noticeShown_ = true;
-    noticeTick_ = Now();
+    noticeTick_ = platform::TickNow();
 }
 
 void Controller::UpdateGameStats(const TableState& state) {
@@ -339,7 +334,7 @@ void Controller::OnAutoPlayTimer() {
 }
 
 void Controller::CheckUserActivity() {
-    const uint32_t now = Now();
+    const uint32_t now = platform::TickNow();
     if (!holdStartSet_) {
         holdStartTick = now;
         holdStartSet_ = true;
