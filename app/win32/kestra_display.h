@@ -13,14 +13,14 @@
 #include "ui/subclassed_control.h"
 #include "ui/trans_bmp.h"
 
-namespace solvane::ui {
+namespace solvane {
 
 // The pictures the panel draws with, by resource id.
 inline constexpr int kBackgroundBitmapId = 156;
 inline constexpr int kMarkerGemBitmapId = 158;
 inline constexpr int kMarkerFrameBitmapId = 165;
 
-class KestraDisplay : public SubclassedControl {
+class KestraDisplay : public ui::SubclassedControl {
   public:
     // Loads the background and the two marker pictures of the program's resources.
     KestraDisplay();
@@ -39,12 +39,12 @@ class KestraDisplay : public SubclassedControl {
     // One paint through an off-screen bitmap: background, element picture, marker.
     void OnPaint();
     void Invalidate() const;
-    const CTransBmp& MarkerBitmap(int32_t style) const;
+    const ui::CTransBmp& MarkerBitmap(int32_t style) const;
 
     HintDisplayModel model_;
-    BitmapHandle BackgroundBitmap;
-    CTransBmp markerGem_;
-    CTransBmp markerFrame_;
+    ui::BitmapHandle BackgroundBitmap;
+    ui::CTransBmp markerGem_;
+    ui::CTransBmp markerFrame_;
 };
 
-}  // namespace solvane::ui
+}  // namespace solvane
