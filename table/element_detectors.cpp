@@ -136,6 +136,7 @@ TableState GameScreen::ReadElements() {
         BuildBlankTableState();
     }
     const SnapshotRegions::Scope keepCrops(regions_);
+    const SnapshotPartsScope onlyParts = PartsScope();
     TableState& state = LastTableState;
     state = BlankTableState;
     if (Settings.MissingPlayer) SetSlot(state, StartGameButton, DetectStartGameButton());
