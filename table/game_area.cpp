@@ -80,8 +80,7 @@ void SendZoomReset() {
 }
 
 // Resizes the window so that its content area R becomes 848 x targetHeight: the height first
-// (with 5 pixels of spare width), the width in a later pass.
-// True when it asked for a resize.
+// (with 5 pixels of spare width), the width in a later pass. True when it asked for a resize.
 bool FitContent(platform::WindowSystem& windows, WindowHandle window, const Rect& content,
                 int32_t targetHeight) {
     Rect outer;
