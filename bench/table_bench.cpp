@@ -1,8 +1,10 @@
-// The table reader's cost: a whole read with the anchor held, one search pass per lost-anchor
+// The table reader's cost: a whole read with the anchor held (capturing what it reads or the
+// whole window), an AutoPlay step that presses, one search pass per lost-anchor
 // phase, the cards alone, and the simulated screen capture every pass makes, for scale.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/table_state.h"
 #include "platform/fake/directory_resources.h"
@@ -10,6 +12,8 @@
 #include "settings/settings.h"
 #include "table/game_screen.h"
 #include "table/game_search_state.h"
+#include "table/play_flags.h"
+#include "table/press_confirmation.h"
 #include "table/reader_state.h"
 #include "tools/practice-table/scene.h"
 #include "tools/practice-table/scene_renderer.h"
@@ -45,22 +49,60 @@ struct Desk {
         return false;
     }
 
+    // Pixels captured per iteration since before, and the whole window's pixels.
+    void CountPixels(benchmark::State& state, int64_t before) const {
+        Rect r;
+        system.desktop.WindowRect(window, r);
+        const auto taken = static_cast<double>(system.desktop.PixelsCaptured() - before);
+        state.counters["pixels"] = taken / static_cast<double>(state.iterations());
+        state.counters["window"] =
+            static_cast<double>(int64_t{r.right - r.left + 1} * (r.bottom - r.top + 1));
+    }
+
     platform::DirectoryResources resources{SOLVANE_SOURCE_DIR "/res/bitmaps"};
     platform::FakeSystem system;
     platform::ServicesScope scope;
     platform::WindowHandle window{};
 };
 
+// Argument 0: a held pass captures only what it reads; 1: the whole window, as before. The
+// counters give the pixels captured per pass and the window's own.
 void BM_ReadTableHeld(benchmark::State& state) {
     Desk desk;
     GameScreen screen;
+    screen.SetWholeWindowCaptures(state.range(0) != 0);
     if (!desk.Find(screen)) {
         state.SkipWithError("game area not found");
         return;
     }
+    const int64_t before = desk.system.desktop.PixelsCaptured();
     for (auto _ : state) benchmark::DoNotOptimize(screen.ReadTable());
+    desk.CountPixels(state, before);
 }
-BENCHMARK(BM_ReadTableHeld)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTableHeld)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One AutoPlay step that presses: the held read, then the press with its second look. The game
+// never answers, so each step first waits out the last press on the simulated clock.
+void BM_AutoPlayStepHeld(benchmark::State& state) {
+    Desk desk;
+    GameScreen screen;
+    screen.SetWholeWindowCaptures(state.range(0) != 0);
+    if (!desk.Find(screen)) {
+        state.SkipWithError("game area not found");
+        return;
+    }
+    autoPlayOn = true;
+    const std::vector<int32_t> call{CallButton};
+    const int64_t before = desk.system.desktop.PixelsCaptured();
+    for (auto _ : state) {
+        desk.system.clock.Advance(kPressAnswerWaitMs);
+        benchmark::DoNotOptimize(screen.ReadTable());
+        screen.ClickElements(call);
+    }
+    autoPlayOn = false;
+    desk.CountPixels(state, before);
+}
+BENCHMARK(BM_AutoPlayStepHeld)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One pass that has lost the anchor, in the phase given (1 to 6).
 void BM_LostAnchorPass(benchmark::State& state) {

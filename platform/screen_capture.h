@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "base/geometry.h"
 #include "base/image.h"
 #include "platform/platform.h"
@@ -20,6 +22,18 @@ class ScreenCapture {
     // the window are black. False when the window is unknown or the copy fails; out is then
     // unspecified.
     virtual bool CaptureWindowRect(WindowHandle window, const Rect& rect, Image& out) = 0;
+
+    // Copies the inclusive rectangles parts of the window into out, a picture of the inclusive
+    // rectangle frame (all in the coordinates CaptureWindowRect takes): each part lands where it
+    // lies in frame, clipped to it, and the parts are taken in one go, as one look at the screen.
+    // When out already has frame's size its other pixels are kept, else it is made black at that
+    // size first. False when the window is unknown or a copy fails; out is then unspecified.
+    // This one captures the whole frame, for a service that has nothing better.
+    virtual bool CaptureWindowRects(WindowHandle window, const Rect& frame,
+                                    std::span<const Rect> parts, Image& out) {
+        static_cast<void>(parts);
+        return CaptureWindowRect(window, frame, out);
+    }
 };
 
 }  // namespace solvane::platform

@@ -140,6 +140,7 @@ TableState GameScreen::ReadElements() {
         BuildBlankTableState();
     }
     const SnapshotRegions::Scope keepCrops(regions_);
+    const SnapshotPartsScope onlyParts = PartsScope();
     TableState& state = LastTableState;
     state = BlankTableState;
     if (Settings.MissingPlayer) SetSlot(state, StartGameButton, DetectStartGameButton());

@@ -5,17 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "base/rect_union.h"
 #include "input/mouse.h"
 #include "platform/clock.h"
 #include "platform/input_device.h"
 #include "platform/screen_capture.h"
 #include "platform/window_system.h"
+#include "table/capture_plan.h"
 #include "table/detector_catalog.h"
 #include "table/game_screen.h"
 #include "table/template_cache.h"
 #include "table/tolerance_scope.h"
 #include "table/window_discovery.h"
 #include "vision/capture.h"
+#include "vision/snapshot_parts.h"
 #include "vision/vision_state.h"
 #include "vision/window_search.h"
 
@@ -77,22 +80,27 @@ void SendZoomReset() {
 }
 
 // Resizes the window so that its content area R becomes 848 x targetHeight: the height first
-// (with 5 pixels of spare width), the width in a later pass.
-void FitContent(platform::WindowSystem& windows, WindowHandle window, const Rect& content,
+// (with 5 pixels of spare width), the width in a later pass. True when it asked for a resize.
+bool FitContent(platform::WindowSystem& windows, WindowHandle window, const Rect& content,
                 int32_t targetHeight) {
     Rect outer;
-    if (!windows.WindowRect(window, outer)) return;
+    if (!windows.WindowRect(window, outer)) return false;
     if (Height(content) != targetHeight) {
         windows.ResizeWindow(window, Width(outer) - Width(content) + kContentWidth + kSpareWidth,
                              Height(outer) - Height(content) + targetHeight);
-    } else if (Width(content) != kContentWidth) {
-        windows.ResizeWindow(window, Width(outer) - Width(content) + kContentWidth, Height(outer));
+        return true;
     }
+    if (Width(content) != kContentWidth) {
+        windows.ResizeWindow(window, Width(outer) - Width(content) + kContentWidth, Height(outer));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 bool GameScreen::FindGameArea() {
+    const AnchorKind heldKind = GameSearch.anchorKind;
     GameSearch.anchorKind = AnchorKind::PanelAnchor;
     if (IsUserButtonDown(false)) return GameSearch.areaFound;
     if (!SelectGameWindow()) {
@@ -101,7 +109,8 @@ bool GameScreen::FindGameArea() {
         return false;
     }
     TrackWindowChanges();
-    if (!ResetZoomWhenDue()) FitBrowserContent();
+    const bool zoomed = ResetZoomWhenDue();
+    const bool fitted = !zoomed && FitBrowserContent();
 
     int32_t& phase = GameSearch.SearchPhase;
     phase = phase + 1 >= 7 ? 1 : phase + 1;
@@ -112,10 +121,33 @@ bool GameScreen::FindGameArea() {
     const int32_t w = Width(window);
     const int32_t h = Height(window);
     const Rect region = SearchRegion(phase, w, h, GameSearch.lastMatch);
-    CaptureGameWindow();
-    const SnapshotRegions::Scope keepCrops(regions_);
-    SearchHomeIcon(w);
-    if (SearchPanelAnchor(region, w) || SearchTableAnchor(region)) {
+    bool found = false;
+    if (GameSearch.areaFound && !zoomed && !fitted && !wholeWindowCaptures_) {
+        // The anchor is expected where it was, of the kind it was: the pass takes what its
+        // anchor check and the read around that anchor look at.
+        const Point heldAnchor = anchor_;
+        const ElementRects heldRects = rects_;
+        const GameSearchState before = GameSearch;
+        std::vector<Rect> parts = AnchorCheckRects(w, h, GameSearch.lastMatch);
+        const std::vector<Rect> reads =
+            ElementReadRects(TwoRowElementRects(heldAnchor), heldAnchor, heldKind);
+        parts.insert(parts.end(), reads.begin(), reads.end());
+        CaptureGameWindow(parts);
+        found = SearchAnchor(region, w);
+        if (found && (anchor_ != heldAnchor || GameSearch.anchorKind != heldKind)) {
+            // Found elsewhere: the read needs pixels this capture did not take. The pass starts
+            // again on the whole window, as if the first look had not been.
+            GameSearch = before;
+            anchor_ = heldAnchor;
+            rects_ = heldRects;
+            CaptureGameWindow();
+            found = SearchAnchor(region, w);
+        }
+    } else {
+        CaptureGameWindow();
+        found = SearchAnchor(region, w);
+    }
+    if (found) {
         GameSearch.areaFound = true;
         return true;
     }
@@ -123,6 +155,13 @@ bool GameScreen::FindGameArea() {
     GameSearch.areaFound = false;
     MatchTolerance = 0;
     return false;
+}
+
+bool GameScreen::SearchAnchor(const Rect& region, int32_t windowWidth) {
+    const SnapshotRegions::Scope keepCrops(regions_);
+    const SnapshotPartsScope onlyParts = PartsScope();
+    SearchHomeIcon(windowWidth);
+    return SearchPanelAnchor(region, windowWidth) || SearchTableAnchor(region);
 }
 
 void GameScreen::TrackWindowChanges() {
@@ -162,42 +201,73 @@ bool GameScreen::ResetZoomWhenDue() {
     return true;
 }
 
-void GameScreen::FitBrowserContent() {
+bool GameScreen::FitBrowserContent() {
     platform::WindowSystem* windows = platform::Current().windows;
-    if (windows == nullptr || !GameSearch.HomeIconFound || !windows->Exists(gameWindow_)) return;
+    if (windows == nullptr || !GameSearch.HomeIconFound || !windows->Exists(gameWindow_)) {
+        return false;
+    }
     const std::string className = ClassOf(*windows, gameWindow_);
-    if (!Contains(className, kChromiumClass) && !IsEdgeFrame(className, gameWindow_)) return;
+    if (!Contains(className, kChromiumClass) && !IsEdgeFrame(className, gameWindow_)) return false;
     Rect content;
     if (const WindowHandle chromium = FindChildByClass(gameWindow_, kChromiumContentClass);
         chromium != WindowHandle::None) {
-        if (windows->WindowRect(chromium, content)) {
-            FitContent(*windows, gameWindow_, content, kContentHeight);
-        }
-        return;
+        return windows->WindowRect(chromium, content) &&
+               FitContent(*windows, gameWindow_, content, kContentHeight);
     }
     const WindowHandle edge = FindChildByClass(gameWindow_, kEdgeContentClass);
     Rect outer;
     if (edge == WindowHandle::None || !windows->WindowRect(edge, content) ||
         !windows->WindowRect(gameWindow_, outer)) {
-        return;
+        return false;
     }
     // Edge draws its own bar above the content: measure from the home icon beside it.
     const int32_t targetHeight =
         GameSearch.homeIcon.y + outer.top - content.top + kEdgeHomeToContent;
-    FitContent(*windows, gameWindow_, content, targetHeight);
+    return FitContent(*windows, gameWindow_, content, targetHeight);
 }
 
-void GameScreen::CaptureGameWindow() {
-    SnapshotBitmap = Image{};
+void GameScreen::CaptureGameWindow(std::span<const Rect> parts) {
+    capturedParts_.reset();
     const platform::WindowSystem* windows = platform::Current().windows;
     const platform::ScreenCapture* capture = platform::Current().capture;
     Rect r;
+    const Rect before = snapshotRect_;
     snapshotRect_ = Rect{};
-    if (windows == nullptr || capture == nullptr || !windows->WindowRect(gameWindow_, r)) return;
+    if (windows == nullptr || capture == nullptr || !windows->WindowRect(gameWindow_, r)) {
+        SnapshotBitmap = Image{};
+        return;
+    }
     snapshotRect_ = r;
     // Inclusive, as every capture: the snapshot also holds the screen's column and row just past
     // the window's right and bottom edges, which searches reaching w or h may look at.
-    CaptureRect(capture->DesktopWindow(), r.left, r.top, r.right, r.bottom, SnapshotBitmap, false);
+    const Rect picture{0, 0, Width(r), Height(r)};
+    const bool sameSize = !SnapshotBitmap.Empty() && SameSize(before, r) &&
+                          SnapshotBitmap.Width() == Width(r) + 1 &&
+                          SnapshotBitmap.Height() == Height(r) + 1;
+    if (parts.empty() || !sameSize) {
+        SnapshotBitmap = Image{};
+        CaptureRect(capture->DesktopWindow(), r.left, r.top, r.right, r.bottom, SnapshotBitmap,
+                    false);
+        return;
+    }
+    std::vector<Rect> inPicture;
+    for (const Rect& part : parts) inPicture.push_back(Intersection(part, picture));
+    std::vector<Rect> taken = DisjointUnion(inPicture);
+    std::vector<Rect> onScreen;
+    for (const Rect& part : taken) {
+        onScreen.push_back(
+            {r.left + part.left, r.top + part.top, r.left + part.right, r.top + part.bottom});
+    }
+    // The other pixels keep an earlier look: nothing the reads of this pass may take.
+    if (CaptureScreenRects(capture->DesktopWindow(), {r.left, r.top, r.right, r.bottom}, onScreen,
+                           SnapshotBitmap)) {
+        capturedParts_ = std::move(taken);
+    }
+}
+
+SnapshotPartsScope GameScreen::PartsScope() const {
+    if (!capturedParts_) return SnapshotPartsScope(std::nullopt);
+    return SnapshotPartsScope(std::span<const Rect>(*capturedParts_));
 }
 
 void GameScreen::SearchHomeIcon(int32_t windowWidth) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/window_system.h"
+#include "table/capture_plan.h"
 #include "vision/vision_state.h"
 
 namespace solvane {
@@ -42,6 +43,12 @@ void GameScreen::AdoptGameArea(platform::WindowHandle window, Point anchor) {
     const platform::WindowSystem* windows = platform::Current().windows;
     snapshotRect_ = Rect{};
     if (windows != nullptr) windows->WindowRect(window, snapshotRect_);
+    capturedParts_.reset();
+}
+
+std::vector<Rect> GameScreen::ElementReadParts() const {
+    if (wholeWindowCaptures_) return {};
+    return ElementReadRects(rects_, anchor_, GameSearch.anchorKind);
 }
 
 bool GameScreen::SameSizeAsSnapshot() const {

@@ -7,7 +7,9 @@
 // of a read go to LastTableState, TableCards and ElementImages.
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "base/geometry.h"
 #include "engine/table_state.h"
@@ -16,6 +18,7 @@
 #include "table/game_search_state.h"
 #include "table/press_confirmation.h"
 #include "table/snapshot_regions.h"
+#include "vision/snapshot_parts.h"
 #include "vision/text_recog.h"
 
 namespace solvane {
@@ -44,7 +47,13 @@ class GameScreen {
     // One search pass: window selection, zoom reset and content fit of the browser, one capture
     // into SnapshotBitmap, the home icon, then the anchor in this pass's region. True when the
     // anchor is held. While the user holds the primary button it only answers the last result.
+    // While the area is held, the capture takes only what the pass and the read after it look at
+    // (table/capture_plan.h); the whole window when the area was lost, the window is new or
+    // changed its size, the browser was just sent its zoom reset or fitted, or the anchor turns
+    // up elsewhere (the pass is then searched again on the whole window).
     bool FindGameArea();
+    // Every capture takes the whole window: for a picture that is saved or cut into templates.
+    void SetWholeWindowCaptures(bool whole) { wholeWindowCaptures_ = whole; }
     // A game window is set and the anchor is not (0, 0).
     bool IsGameAreaFound() const;
     // Sets the 26 element rectangles around the anchor, action buttons in two rows.
@@ -121,8 +130,17 @@ class GameScreen {
     // The zoom reset owed to a new window, once it has been 3 s in front; true when it ran
     // (whether or not the class took the keystrokes), which skips the content fit.
     bool ResetZoomWhenDue();
-    void FitBrowserContent();
-    void CaptureGameWindow();
+    // True when it asked for a resize.
+    bool FitBrowserContent();
+    // Captures the game window into SnapshotBitmap: only the parts (window coordinates) when
+    // some are given and the window has the snapshot's size, else the whole window.
+    void CaptureGameWindow(std::span<const Rect> parts = {});
+    // The home icon and the anchor in the region, on the snapshot just taken.
+    bool SearchAnchor(const Rect& region, int32_t windowWidth);
+    // What a read of the elements around the anchor looks at, unless every capture is whole.
+    std::vector<Rect> ElementReadParts() const;
+    // Checks the reads of the snapshot against the parts the last capture took.
+    SnapshotPartsScope PartsScope() const;
     void SearchHomeIcon(int32_t windowWidth);
     bool SearchPanelAnchor(const Rect& region, int32_t windowWidth);
     bool SearchTableAnchor(const Rect& region);
@@ -144,6 +162,10 @@ class GameScreen {
     ElementRects rects_{};
     // Crops of the snapshot shared by the searches of one pass or read.
     mutable SnapshotRegions regions_;
+    // The parts of SnapshotBitmap that the last capture took; none when it took the whole window
+    // or the picture came from elsewhere.
+    std::optional<std::vector<Rect>> capturedParts_;
+    bool wholeWindowCaptures_ = false;
     PressConfirmation pressConfirmation_;
 };
 

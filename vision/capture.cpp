@@ -6,6 +6,7 @@
 
 #include "platform/drawing.h"
 #include "platform/screen_capture.h"
+#include "vision/snapshot_parts.h"
 #include "vision/vision_state.h"
 
 namespace solvane {
@@ -35,6 +36,18 @@ bool CaptureScreenRect(platform::WindowHandle window, int32_t left, int32_t top,
     return copied && sized;
 }
 
+bool CaptureScreenRects(platform::WindowHandle window, const Rect& frame,
+                        std::span<const Rect> parts, Image& out) {
+    platform::ScreenCapture* capture = platform::Current().capture;
+    const int64_t width = int64_t{frame.right} - frame.left + 1;
+    const int64_t height = int64_t{frame.bottom} - frame.top + 1;
+    const bool copied = capture != nullptr && Image::SizeAllowed(width, height) &&
+                        capture->CaptureWindowRects(window, frame, parts, out);
+    if (copied && out.Width() == width && out.Height() == height) return true;
+    out = Image{};
+    return false;
+}
+
 bool CropBitmap(const Image& source, int32_t left, int32_t top, int32_t right, int32_t bottom,
                 Image& out) {
     if (!ValidSize(left, top, right, bottom)) {
@@ -62,6 +75,7 @@ void CaptureRect(platform::WindowHandle window, int32_t left, int32_t top, int32
     if (IsDesktop(window)) {
         CaptureScreenRect(window, left, top, right, bottom, out, draw);
     } else {
+        NoteSnapshotRead({left, top, right, bottom});
         CropBitmap(SnapshotBitmap, left, top, right, bottom, out);
     }
 }

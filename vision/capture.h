@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "base/geometry.h"
 #include "base/image.h"
 #include "platform/platform.h"
 
@@ -15,6 +17,13 @@ namespace solvane {
 // when there is no capture service, the size is not a valid image size or the copy fails.
 bool CaptureScreenRect(platform::WindowHandle window, int32_t left, int32_t top, int32_t right,
                        int32_t bottom, Image& out, bool draw);
+
+// Copies the parts of the window's frame rectangle (screen coordinates for the desktop window)
+// into out, a picture of the frame, in one look at the screen (ScreenCapture::CaptureWindowRects).
+// out's other pixels are kept when it already has the frame's size. False, with out empty, when
+// there is no capture service, the frame is not a valid image size or the copy fails.
+bool CaptureScreenRects(platform::WindowHandle window, const Rect& frame,
+                        std::span<const Rect> parts, Image& out);
 
 // Copies the rectangle of source into out. False, with out empty, only when the rectangle is
 // not a valid image size (empty, inverted or absurdly large).

@@ -69,6 +69,8 @@ int ReadLiveScreen(const LiveReadRequest& request) {
     GameSearch.programWindow = platform::win32::ConsoleWindow();
 
     GameScreen screen;
+    // A saved picture shows the whole window, not only what the reading looked at.
+    screen.SetWholeWindowCaptures(!request.save.empty());
     Engine engine;
     const PictureReading reading = ReadUntilFound(screen, engine);
     const std::string report = ReadingReport(reading) + calibration.Description();
@@ -98,6 +100,8 @@ bool CaptureLiveGame(const std::string& templateFolder, LiveGamePicture& out, st
     }
     GameSearch.programWindow = platform::win32::ConsoleWindow();
     GameScreen screen;
+    // Templates are cut from the whole picture.
+    screen.SetWholeWindowCaptures(true);
     Engine engine;
     const PictureReading reading = ReadUntilFound(screen, engine);
     out.picture = SavedPicture();

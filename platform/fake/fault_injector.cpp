@@ -105,6 +105,12 @@ bool FaultInjector::CaptureWindowRect(WindowHandle window, const Rect& rect, Ima
     return inner_.capture->CaptureWindowRect(window, rect, out);
 }
 
+bool FaultInjector::CaptureWindowRects(WindowHandle window, const Rect& frame,
+                                       std::span<const Rect> parts, Image& out) {
+    Note(ServiceCall::Capture);
+    return inner_.capture->CaptureWindowRects(window, frame, parts, out);
+}
+
 bool FaultInjector::SendMouse(const MouseInput& input) {
     Note(MouseCallOf(input));
     return inner_.input->SendMouse(input);

@@ -74,6 +74,8 @@ class FaultInjector : public WindowSystem, public ScreenCapture, public InputDev
 
     // ScreenCapture.
     bool CaptureWindowRect(WindowHandle window, const Rect& rect, Image& out) override;
+    bool CaptureWindowRects(WindowHandle window, const Rect& frame, std::span<const Rect> parts,
+                            Image& out) override;
 
     // InputDevice.
     bool SendMouse(const MouseInput& input) override;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/screen_capture.h"
 #include "platform/win32/win32_desktop.h"
 #include "test_window.h"
@@ -77,6 +79,42 @@ TEST_F(ScreenCaptureTest, PixelsBeyondTheScreenAreBlack) {
     EXPECT_EQ(Crop(out, 10, 5, 64, 48), pattern);
 }
 
+// Parts of a window, one partly off the screen, land where a whole capture has them; the rest of
+// the picture is kept; steady part captures of the frame's size make no GDI object.
+TEST_F(ScreenCaptureTest, PartsAreThePixelsOfTheWholeCaptureAndReuseItsSurface) {
+    const Image pattern = testing_win32::PatternPicture(160, 120);
+    TestWindow window("parts", 0, 0, 160, 120);
+    SetWindowPos(window.Hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    window.Show(pattern);
+    const Rect frame{-4, -3, 159, 119};
+    Image whole;
+    ASSERT_TRUE(Capture().CaptureWindowRect(window.Handle(), frame, whole));
+    const std::vector<Rect> parts{{-10, -10, 20, 15}, {50, 40, 90, 60}, {100, 100, 200, 200}};
+    const Bgr kept{1, 2, 3};
+    Image picture(whole.Width(), whole.Height());
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        for (int32_t x = 0; x < picture.Width(); ++x) picture.Set(x, y, kept);
+    }
+    const int32_t surfaces = desktop_.CaptureSurfacesMade();
+    const auto before = platform::win32::CurrentGuiObjectCounts();
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(Capture().CaptureWindowRects(window.Handle(), frame, parts, picture));
+    }
+    EXPECT_EQ(desktop_.CaptureSurfacesMade(), surfaces);
+    EXPECT_EQ(platform::win32::CurrentGuiObjectCounts().gdi, before.gdi);
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        for (int32_t x = 0; x < picture.Width(); ++x) {
+            const Point p{x + frame.left, y + frame.top};
+            bool taken = false;
+            for (const Rect& r : parts) {
+                taken =
+                    taken || (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom);
+            }
+            ASSERT_EQ(picture.At(x, y), taken ? whole.At(x, y) : kept) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(ScreenCaptureTest, AGoneWindowOrAnImpossibleSizeIsAFailureNotAPicture) {
     TestWindow window("gone", 10, 10, 100, 100);
     const platform::WindowHandle gone = window.Handle();
@@ -86,6 +124,8 @@ TEST_F(ScreenCaptureTest, AGoneWindowOrAnImpossibleSizeIsAFailureNotAPicture) {
     EXPECT_FALSE(Capture().CaptureWindowRect(Capture().DesktopWindow(), {5, 5, 4, 4}, out));
     EXPECT_FALSE(
         Capture().CaptureWindowRect(Capture().DesktopWindow(), {0, 0, 1 << 20, 1 << 20}, out));
+    const std::vector<Rect> parts{{0, 0, 3, 3}};
+    EXPECT_FALSE(Capture().CaptureWindowRects(gone, {0, 0, 9, 9}, parts, out));
 }
 
 }  // namespace
