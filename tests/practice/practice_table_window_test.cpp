@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/practice-table/element_places.h"
@@ -192,6 +193,7 @@ class RunningTable {
     }
 
   private:
+    // The game's own events; the window's lines on mouse messages and paints are read past.
     std::vector<std::string> Lines() const {
         std::ifstream in(logPath_);
         std::vector<std::string> lines;
@@ -201,7 +203,12 @@ class RunningTable {
         const std::string all = text.str();
         size_t start = 0;
         for (size_t end; (end = all.find('\n', start)) != std::string::npos; start = end + 1) {
-            lines.push_back(all.substr(start, end - start));
+            std::string line = all.substr(start, end - start);
+            std::istringstream words(line);
+            std::string tick;
+            std::string event;
+            words >> tick >> event;
+            if (!IsDiagnosticEvent(event)) lines.push_back(std::move(line));
         }
         return lines;
     }
