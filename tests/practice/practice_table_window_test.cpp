@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -192,9 +193,12 @@ class RunningTable {
         return lines;
     }
 
+    // The window's own lines on the mouse messages and paints it saw, as written so far.
+    std::vector<std::string> WindowLines() const { return Lines(true); }
+
   private:
-    // The game's own events; the window's lines on mouse messages and paints are read past.
-    std::vector<std::string> Lines() const {
+    // The game's own events, or else the window's lines on mouse messages and paints.
+    std::vector<std::string> Lines(bool windowLines = false) const {
         std::ifstream in(logPath_);
         std::vector<std::string> lines;
         // Only whole lines: the program may be writing the next one.
@@ -208,7 +212,7 @@ class RunningTable {
             std::string tick;
             std::string event;
             words >> tick >> event;
-            if (!IsDiagnosticEvent(event)) lines.push_back(std::move(line));
+            if (IsDiagnosticEvent(event) == windowLines) lines.push_back(std::move(line));
         }
         return lines;
     }
@@ -298,6 +302,14 @@ TEST(PracticeTableWindowTest, ClicksAndCtrlZeroFromTheInputQueueAreLoggedAndPlay
     const Point pressed = LoggedPoint(lines[1]);
     EXPECT_TRUE(Near(pressed, target)) << lines[1];
     EXPECT_EQ(Event(lines[1]), Event(PressLine(0, slot, pressed)));
+    // The press message is logged too, with its point and the cursor the system reported.
+    const std::string down = "mouse down " + std::to_string(pressed.x) + " " +
+                             std::to_string(pressed.y) + " cursor " + std::to_string(pressed.x) +
+                             " " + std::to_string(pressed.y) + " ";
+    const std::vector<std::string> seen = table.WindowLines();
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                            [&](const std::string& l) { return Event(l).starts_with(down); }))
+        << down << Joined(seen);
     ASSERT_EQ(twin.Click(pressed), slot);
     const bool ended = twin.GamesEnded() > 0;
     lines = table.WaitForLines(ended ? 4 : 3);
