@@ -65,16 +65,21 @@ struct Desk {
     platform::WindowHandle window{};
 };
 
+// Finds the game area with the captures argument 0 asks for (see below); false, with the
+// benchmark skipped, when it cannot.
+bool HoldArea(Desk& desk, GameScreen& screen, benchmark::State& state) {
+    screen.SetWholeWindowCaptures(state.range(0) != 0);
+    if (desk.Find(screen)) return true;
+    state.SkipWithError("game area not found");
+    return false;
+}
+
 // Argument 0: a held pass captures only what it reads; 1: the whole window, as before. The
 // counters give the pixels captured per pass and the window's own.
 void BM_ReadTableHeld(benchmark::State& state) {
     Desk desk;
     GameScreen screen;
-    screen.SetWholeWindowCaptures(state.range(0) != 0);
-    if (!desk.Find(screen)) {
-        state.SkipWithError("game area not found");
-        return;
-    }
+    if (!HoldArea(desk, screen, state)) return;
     const int64_t before = desk.system.desktop.PixelsCaptured();
     for (auto _ : state) benchmark::DoNotOptimize(screen.ReadTable());
     desk.CountPixels(state, before);
@@ -86,11 +91,7 @@ BENCHMARK(BM_ReadTableHeld)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_AutoPlayStepHeld(benchmark::State& state) {
     Desk desk;
     GameScreen screen;
-    screen.SetWholeWindowCaptures(state.range(0) != 0);
-    if (!desk.Find(screen)) {
-        state.SkipWithError("game area not found");
-        return;
-    }
+    if (!HoldArea(desk, screen, state)) return;
     autoPlayOn = true;
     const std::vector<int32_t> call{CallButton};
     const int64_t before = desk.system.desktop.PixelsCaptured();
