@@ -4,6 +4,7 @@
 #include "settings/config.h"
 #include "settings/ini_profile_file.h"
 #include "table/template_cache.h"
+#include "vision/active_glyph_table.h"
 
 namespace solvane::cli {
 
@@ -42,17 +43,35 @@ std::string TemplateProblems(platform::Resources& resources) {
     return TemplateProblems();
 }
 
-ReadingResources::ReadingResources(const std::string& templateFolder,
-                                   const std::string& glyphFile) {
+std::string ParseScaleOption(const std::string& value, DisplayScale& scale) {
+    const std::optional<DisplayScale> parsed = DisplayScale::Parse(value);
+    if (!parsed) return "--scale takes 1 to 2.5 or 100% to 250%, got '" + value + "'";
+    scale = *parsed;
+    return {};
+}
+
+ReadingResources::ReadingResources(const std::string& templateFolder, const std::string& glyphFile,
+                                   const DisplayScale& scale)
+    : scale_(scale) {
     const std::filesystem::path builtIn = FindTemplateFolder();
-    if (!builtIn.empty()) builtIn_ = std::make_unique<platform::DirectoryResources>(builtIn);
+    if (!builtIn.empty()) {
+        builtIn_ = std::make_unique<platform::DirectoryResources>(builtIn);
+        scaledBuiltIn_ = std::make_unique<ScaledTemplateResources>(builtIn_.get(), scale);
+    }
     if (!templateFolder.empty()) {
         std::error_code error;
         if (!std::filesystem::is_directory(templateFolder, error)) {
             error_ = templateFolder + ": no such template folder";
             return;
         }
-        own_ = std::make_unique<FolderOverResources>(templateFolder, builtIn_.get());
+        const std::optional<DisplayScale> cutAt = TemplateFolderScale(templateFolder);
+        if (!cutAt) {
+            error_ = templateFolder + ": " + kTemplateScaleFile + " names no scale";
+            return;
+        }
+        folderScale_ = *cutAt;
+        own_ = std::make_unique<FolderOverResources>(templateFolder, scaledBuiltIn_.get());
+        own_->SetScales(*cutAt, scale);
     } else if (!builtIn_) {
         error_ = "no template folder res/bitmaps here or above (give one with --res DIR)";
         return;
@@ -60,12 +79,19 @@ ReadingResources::ReadingResources(const std::string& templateFolder,
     if (!glyphFile.empty()) {
         glyphs_ = std::make_unique<CalibrationScope>(CalibrationPaths{{}, glyphFile});
         error_ = glyphs_->Error();
+    } else if (!scale.IsUnit()) {
+        UseBuiltInGlyphTableAt(scale);
+        scaledGlyphs_ = true;
     }
+}
+
+ReadingResources::~ReadingResources() {
+    if (scaledGlyphs_) UseBuiltInGlyphTable();
 }
 
 platform::Resources& ReadingResources::Resources() {
     if (own_) return *own_;
-    return *builtIn_;
+    return *scaledBuiltIn_;
 }
 
 std::string ReadingResources::Description() {
@@ -74,7 +100,15 @@ std::string ReadingResources::Description() {
         text.append("templates: ").append(own_->Folder().string()).append(" (");
         text.append(std::to_string(own_->FolderTemplateCount())).append(" of ");
         text.append(std::to_string(ReaderTemplateIds().size()));
-        text.append(builtIn_ ? ", the others built-in)\n" : ")\n");
+        text.append(builtIn_ ? ", the others built-in)" : ")");
+        if (!(folderScale_ == scale_)) {
+            text.append(", cut at ").append(folderScale_.Name()).append(" and resampled to ");
+            text.append(scale_.Name());
+        }
+        text.append("\n");
+    }
+    if (scaledBuiltIn_ && scaledBuiltIn_->SetPercent() != scale_.Percent()) {
+        text.append("templates: built-in ").append(scaledBuiltIn_->Description()).append("\n");
     }
     if (glyphs_) text.append(glyphs_->Description());
     return text;

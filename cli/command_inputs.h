@@ -4,12 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "base/display_scale.h"
 #include "platform/fake/directory_resources.h"
 #include "platform/resources.h"
 #include "settings/settings.h"
 #include "table/calibration_files.h"
+#include "table/scaled_template_resources.h"
 
 namespace solvane::cli {
+
+// The value of --scale: a factor (1.5) or a percent (150%); an error text for anything else.
+std::string ParseScaleOption(const std::string& value, DisplayScale& scale);
 
 // The settings of an INI file, read through the file-backed profile for this one load;
 // defaults for keys or a file that are missing.
@@ -30,7 +35,12 @@ std::string TemplateProblems(platform::Resources& resources);
 // same ids), and a --glyphs file whose sets take the place of the built-in sets while this lives.
 class ReadingResources {
   public:
-    ReadingResources(const std::string& templateFolder, const std::string& glyphFile);
+    // At a display scale the built-in pictures and glyphs are the scale's own (the nearest set
+    // resampled when it has none); a --res folder's pictures are resampled from the scale its
+    // scale file names when that differs.
+    ReadingResources(const std::string& templateFolder, const std::string& glyphFile,
+                     const DisplayScale& scale = DisplayScale());
+    ~ReadingResources();
     ReadingResources(const ReadingResources&) = delete;
     ReadingResources& operator=(const ReadingResources&) = delete;
 
@@ -41,8 +51,12 @@ class ReadingResources {
     std::string Description();
 
   private:
+    DisplayScale scale_;
+    DisplayScale folderScale_;
     std::unique_ptr<platform::DirectoryResources> builtIn_;
+    std::unique_ptr<ScaledTemplateResources> scaledBuiltIn_;
     std::unique_ptr<FolderOverResources> own_;
+    bool scaledGlyphs_ = false;
     std::unique_ptr<CalibrationScope> glyphs_;
     std::string error_;
 };

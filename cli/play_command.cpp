@@ -35,6 +35,7 @@ struct PlayRequest {
     std::string resources;
     std::string glyphs;
     practice::Skin skin = practice::Skin::Classic;
+    DisplayScale scale;
     // A limited play time (PlayTime below 6) in simulated seconds instead of its hours; 0: hours.
     uint32_t playTimeSeconds = 0;
 };
@@ -60,7 +61,8 @@ std::string ParseRequest(const Args& args, PlayRequest& request) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg != "--seed" && arg != "--decisions" && arg != "--ini" && arg != "--frames" &&
-            arg != "--res" && arg != "--glyphs" && arg != "--skin" && arg != "--play-time") {
+            arg != "--res" && arg != "--glyphs" && arg != "--skin" && arg != "--play-time" &&
+            arg != "--scale") {
             return "unknown argument '" + std::string(arg) + "'";
         }
         if (i + 1 >= args.size()) return std::string(arg) + " needs a value";
@@ -75,6 +77,11 @@ std::string ParseRequest(const Args& args, PlayRequest& request) {
             if (!ParseNumber(value, request.playTimeSeconds) || request.playTimeSeconds < 1 ||
                 request.playTimeSeconds > kMaxPlayTimeSeconds) {
                 return "bad play time '" + std::string(value) + "' (1 to 86400 seconds)";
+            }
+        } else if (arg == "--scale") {
+            if (std::string error = ParseScaleOption(std::string(value), request.scale);
+                !error.empty()) {
+                return error;
             }
         } else if (arg == "--ini") {
             request.ini = std::string(value);
@@ -291,7 +298,7 @@ int RunPlay(const Args& args) {
         }
         settings = LoadSettingsFrom(request.ini);
     }
-    ReadingResources resources(request.resources, request.glyphs);
+    ReadingResources resources(request.resources, request.glyphs, request.scale);
     if (!resources.Error().empty()) return Fail(resources.Error());
     const std::filesystem::path frames(request.frames);
     if (!request.frames.empty()) {
@@ -307,7 +314,8 @@ int RunPlay(const Args& args) {
     if (const std::string calibration = resources.Description(); !calibration.empty()) {
         std::fwrite(calibration.data(), 1, calibration.size(), stdout);
     }
-    PlaySession session(request.seed, settings, &resources.Resources(), request.skin);
+    PlaySession session(request.seed, settings, &resources.Resources(), request.skin,
+                        request.scale);
     session.SetPlayTimeMs(request.playTimeSeconds * 1000U);
     if (!session.StartAutoPlay()) {
         PrintLine("the game area was not found; AutoPlay did not start");
@@ -361,7 +369,8 @@ int RunPlay(const Args& args) {
 const CommandRegistration kRegistration{
     {"play", &RunPlay,
      "play [--seed N] [--decisions K] [--ini FILE] [--frames DIR] [--res DIR] [--glyphs FILE] "
-     "[--skin classic|dusk] [--play-time SECONDS]   (AutoPlay on the practice table; a limited "
+     "[--skin classic|dusk] [--play-time SECONDS] [--scale S]   (AutoPlay on the practice table "
+     "drawn at display scale S; a limited "
      "play time of the settings lasts SECONDS of simulated time; exit 1 on a misread, a stray "
      "click or a stall)"}};
 

@@ -28,12 +28,14 @@ bool ShowsGameEnd(const TableState& state) {
 }  // namespace
 
 PlaySession::PlaySession(uint64_t seed, const SettingsValues& settings,
-                         platform::Resources* resources, practice::Skin skin)
-    : desktop_(seed, resources, skin),
+                         platform::Resources* resources, practice::Skin skin,
+                         const DisplayScale& scale)
+    : desktop_(seed, resources, skin, scale),
       host_(desktop_.System().clock),
       controller_(host_, engine_, screen_) {
     Settings = settings;
     ResetReaderState();
+    screen_.SetDisplayScale(scale);
     SeedRandom(static_cast<uint32_t>(seed));
     startTick_ = desktop_.System().clock.TickCount();
     autoPlayOn = false;

@@ -18,6 +18,9 @@ class Resources {
     // Why the last LoadBitmap answered an empty image (which file or resource, and what was
     // wrong with it); empty after a load that worked, or when the source cannot tell.
     virtual std::string LastError() const { return {}; }
+    // Whether the bitmap with this id is made from one drawn for another display scale, so that
+    // a search must allow for the pixels resampling changed.
+    virtual bool Resampled(int32_t /*id*/) const { return false; }
 };
 
 }  // namespace solvane::platform

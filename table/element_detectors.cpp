@@ -51,7 +51,12 @@ bool GameScreen::SearchTemplates(std::span<const int32_t> templates, const Rect&
     const ToleranceScope scope(tolerance);
     for (const int32_t id : templates) {
         Point found;
-        if (FindBitmapExact(region, CachedTemplate(id), found)) {
+        // A picture resampled from another scale differs from the screen in a few pixels.
+        const bool matched =
+            CachedTemplateResampled(id)
+                ? FindBitmapTolerant(region, CachedTemplate(id), found, kResampledMismatchPercent)
+                : FindBitmapExact(region, CachedTemplate(id), found);
+        if (matched) {
             hit = {found.x + rect.left, found.y + rect.top};
             return true;
         }

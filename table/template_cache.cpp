@@ -16,6 +16,7 @@ struct CachedEntry {
     Image image;
     // The reason of the last failed load; empty once loaded.
     std::string error;
+    bool resampled = false;
 };
 
 struct TemplateCache {
@@ -39,6 +40,7 @@ void Load(int32_t id, CachedEntry& entry) {
     entry.image = resources != nullptr ? resources->LoadBitmap(id) : Image{};
     if (!entry.image.Empty()) {
         entry.error.clear();
+        entry.resampled = resources->Resampled(id);
         return;
     }
     std::string why = WhyNotLoaded(resources);
@@ -62,6 +64,10 @@ const Image& CachedTemplate(int32_t id) {
     CachedEntry& entry = EntryOf(id);
     if (entry.image.Empty()) Load(id, entry);
     return entry.image;
+}
+
+bool CachedTemplateResampled(int32_t id) {
+    return CachedTemplate(id).Empty() ? false : EntryOf(id).resampled;
 }
 
 std::string TemplateLoadError(int32_t id) {

@@ -18,6 +18,9 @@ namespace solvane {
 // thread only.
 const Image& CachedTemplate(int32_t id);
 
+// Whether the cached template was resampled from a set drawn for another display scale.
+bool CachedTemplateResampled(int32_t id);
+
 // Why the template with this id is not loaded, naming the file or resource; empty when it is
 // loaded or was never asked for.
 std::string TemplateLoadError(int32_t id);

@@ -8,6 +8,7 @@
 
 #include "base/bmp_file.h"
 #include "table/game_search_state.h"
+#include "table/template_scales.h"
 #include "tools/picture-reader/picture_reader.h"
 #include "tools/practice-table/findability.h"
 #include "tools/practice-table/random_scene.h"
@@ -41,16 +42,20 @@ std::string Joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-TEST(ArtworkTest, CommittedTemplatesAreTheRenderersCutsAtTheirListedSizes) {
-    const TemplateSet fresh = CutAllTemplates();
-    for (const TemplateInfo& info : AllTemplates()) {
-        SCOPED_TRACE("template " + std::to_string(info.id));
-        const BmpReadResult committed = ReadBmpFile(TemplateFile(kBitmapFolder, info.id));
-        ASSERT_TRUE(committed.Ok()) << committed.error;
-        EXPECT_EQ(committed.image.Width(), info.width);
-        EXPECT_EQ(committed.image.Height(), info.height);
-        EXPECT_TRUE(committed.image == fresh.at(info.id))
-            << "the renderer changed: run solvane-artgen res/bitmaps and commit the pictures";
+TEST(ArtworkTest, CommittedTemplatesAreTheRenderersCutsAtTheirListedSizesAtEveryScale) {
+    for (const int32_t percent : kBuiltInTemplatePercents) {
+        const DisplayScale scale = DisplayScale::FromFactor(percent / 100.0).value();
+        const TemplateSet fresh = CutAllTemplates(scale);
+        for (const TemplateInfo& info : AllTemplates()) {
+            SCOPED_TRACE("template " + std::to_string(info.id) + " at " + scale.Name());
+            const BmpReadResult committed =
+                ReadBmpFile(TemplateFile(kBitmapFolder, ScaledTemplateId(info.id, percent)));
+            ASSERT_TRUE(committed.Ok()) << committed.error;
+            EXPECT_EQ(committed.image.Width(), scale.Px(info.width));
+            EXPECT_EQ(committed.image.Height(), scale.Px(info.height));
+            EXPECT_TRUE(committed.image == fresh.at(info.id))
+                << "the renderer changed: run solvane-artgen res/bitmaps and commit the pictures";
+        }
     }
 }
 

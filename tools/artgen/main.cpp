@@ -1,4 +1,5 @@
-// solvane-artgen FOLDER            writes every template as FOLDER/<id>.bmp
+// solvane-artgen FOLDER            writes every template as FOLDER/<id>.bmp, at every built-in
+//                                  scale (ScaledTemplateId names the files of the others)
 // solvane-artgen --check N         checks the templates on N random scenes and reports problems
 // solvane-artgen --skin RES        writes the main window's artwork below RES (the res/ folder)
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "base/bmp_file.h"
+#include "table/template_scales.h"
 #include "tools/artgen/skin_files.h"
 #include "tools/practice-table/findability.h"
 #include "tools/practice-table/random_scene.h"
@@ -20,12 +22,15 @@ using namespace solvane;
 using namespace solvane::practice;
 
 int WriteTemplates(const std::string& folder) {
-    for (const auto& [id, picture] : CutAllTemplates()) {
-        const auto path = TemplateFile(folder, id);
-        if (const BmpWriteResult written = WriteBmpFile(picture, path); !written.Ok()) {
-            std::fprintf(stderr, "solvane-artgen: %s: %s\n", path.string().c_str(),
-                         written.error.c_str());
-            return 2;
+    for (const int32_t percent : kBuiltInTemplatePercents) {
+        const DisplayScale scale = DisplayScale::FromFactor(percent / 100.0).value();
+        for (const auto& [id, picture] : CutAllTemplates(scale)) {
+            const auto path = TemplateFile(folder, ScaledTemplateId(id, percent));
+            if (const BmpWriteResult written = WriteBmpFile(picture, path); !written.Ok()) {
+                std::fprintf(stderr, "solvane-artgen: %s: %s\n", path.string().c_str(),
+                             written.error.c_str());
+                return 2;
+            }
         }
     }
     return 0;
