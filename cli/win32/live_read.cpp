@@ -13,6 +13,7 @@
 #include "input/wait.h"
 #include "platform/input_device.h"
 #include "platform/screen_capture.h"
+#include "platform/win32/system_dpi.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_profile_file.h"
 #include "settings/settings.h"
@@ -59,7 +60,8 @@ int ReadLiveScreen(const LiveReadRequest& request) {
     }
     CalibrationPaths paths{request.resources, request.glyphs};
     if (request.resources.empty() && request.glyphs.empty()) paths = CalibrationBesideProgram();
-    const CalibrationScope calibration(paths);
+    const DisplayScale scale = DisplayScale::FromDpi(platform::win32::SystemDpi());
+    const CalibrationScope calibration(paths, scale);
     if (!calibration.Error().empty()) return Fail(calibration.Error());
     ResetReaderState();
     if (const std::string problems = TemplateProblems(); !problems.empty()) {
@@ -69,11 +71,13 @@ int ReadLiveScreen(const LiveReadRequest& request) {
     GameSearch.programWindow = platform::win32::ConsoleWindow();
 
     GameScreen screen;
+    screen.SetDisplayScale(scale);
     // A saved picture shows the whole window, not only what the reading looked at.
     screen.SetWholeWindowCaptures(!request.save.empty());
     Engine engine;
     const PictureReading reading = ReadUntilFound(screen, engine);
-    const std::string report = ReadingReport(reading) + calibration.Description();
+    const std::string report = ReadingReport(reading) + calibration.Description() +
+                               (scale.IsUnit() ? "" : "scale: " + scale.Name() + "\n");
     std::fwrite(report.data(), 1, report.size(), stdout);
     std::fprintf(stdout, "window: %s\n",
                  screen.HasGameWindow() ? "found" : "none (try solvane-cli windows)");
@@ -92,7 +96,8 @@ bool CaptureLiveGame(const std::string& templateFolder, LiveGamePicture& out, st
     if (!templateFolder.empty() && std::filesystem::is_directory(templateFolder, fileError)) {
         paths.templateFolder = templateFolder;
     }
-    const CalibrationScope calibration(paths);
+    const DisplayScale scale = DisplayScale::FromDpi(platform::win32::SystemDpi());
+    const CalibrationScope calibration(paths, scale);
     ResetReaderState();
     if (const std::string problems = TemplateProblems(); !problems.empty()) {
         error = "templates missing or unreadable: " + problems;
@@ -100,6 +105,7 @@ bool CaptureLiveGame(const std::string& templateFolder, LiveGamePicture& out, st
     }
     GameSearch.programWindow = platform::win32::ConsoleWindow();
     GameScreen screen;
+    screen.SetDisplayScale(scale);
     // Templates are cut from the whole picture.
     screen.SetWholeWindowCaptures(true);
     Engine engine;

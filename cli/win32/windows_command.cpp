@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "base/display_scale.h"
 #include "cli/commands.h"
+#include "platform/win32/system_dpi.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/window_system.h"
 #include "table/window_discovery.h"
@@ -94,6 +96,9 @@ int RunWindows(const Args& args) {
     if (hidden > 0) std::printf(", %d hidden ones not shown (--all lists them)", hidden);
     std::printf("\n%s\n", selected ? "Solvane searches the selected window for the game."
                                    : "No window qualifies: Solvane shows \"Game Not Found\".");
+    const int32_t dpi = platform::win32::SystemDpi();
+    std::printf("display scale: %s (%d dots per inch); the game is read at that scale\n",
+                DisplayScale::FromDpi(dpi).Name().c_str(), static_cast<int>(dpi));
     return 0;
 }
 

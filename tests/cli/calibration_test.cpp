@@ -15,6 +15,8 @@
 #include "cli/template_calibration.h"
 #include "platform/fake/directory_resources.h"
 #include "table/calibration_files.h"
+#include "table/scaled_template_resources.h"
+#include "table/template_scales.h"
 #include "tools/picture-reader/picture_reader.h"
 #include "tools/practice-table/random_scene.h"
 #include "tools/practice-table/scene.h"
@@ -302,6 +304,87 @@ TEST(GlyphFile, ItsSetsTakeThePlaceOfTheBuiltInSetsAndTheOthersStay) {
     want.insert(want.end(), {2003, 60, 0, 1, 1, 1, 1, 1, 0, 2, 1, 2, 0, GlyphCodeWord('h'), 2000});
     EXPECT_EQ(table.words, want);
     EXPECT_FALSE(LoadGlyphFile(file).error.empty());
+}
+
+}  // namespace
+}  // namespace solvane::testing
+
+namespace solvane::testing {
+namespace {
+
+// Whether the read names an element the scene does not show, or a card other than the one
+// drawn at a place (an unread place is no wrong card).
+bool NamesSomethingNotShown(const Scene& scene, const PictureReading& reading) {
+    if (!reading.areaFound) return false;
+    const cli::TableTruth truth = cli::ExpectedReading(scene, SettingsValues{}, reading.kind);
+    for (size_t i = 0; i < reading.state.size() && i < truth.state.size(); ++i) {
+        if (reading.state[i] == 'X' && truth.state[i] != 'X') return true;
+    }
+    for (size_t i = 0; i < reading.cards.size() && i < truth.cards.size(); ++i) {
+        const card& read = reading.cards[i];
+        const card& drawn = truth.cards[i];
+        if (read.rank != '.' && read.suit != '.' &&
+            (read.rank != drawn.rank || read.suit != drawn.suit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct ScaleReads {
+    int32_t truthful = 0;
+    int32_t wrong = 0;
+    std::string firstMiss;
+};
+
+// Random scenes shown at a display scale, read through the built-in pictures of that scale (or
+// the nearest, resampled) and the glyphs the game draws there. Every other window is placed away
+// from the screen's corner, as a browser seldom sits at (0, 0).
+ScaleReads ReadsAtScale(const DisplayScale& scale, uint64_t count) {
+    platform::DirectoryResources builtIn{kBuiltInTemplates};
+    ScaledTemplateResources resources(&builtIn, scale);
+    UseBuiltInGlyphTableAt(scale);
+    ScaleReads reads;
+    for (uint64_t seed = kFirstNewScene; seed < kFirstNewScene + count; ++seed) {
+        const Scene scene = practice::ScaledScene(practice::RandomScene(seed), scale);
+        PictureReadOptions options;
+        options.scale = scale;
+        if (seed % 2 == 1) options.windowCorner = {37, 23};
+        PictureReader reader(practice::RenderScene(scene), options, &resources);
+        const PictureReading reading = reader.Read();
+        std::string why;
+        if (ReadsAsTruth(scene, reading, why)) {
+            ++reads.truthful;
+            continue;
+        }
+        if (NamesSomethingNotShown(scene, reading)) ++reads.wrong;
+        if (reads.firstMiss.empty()) {
+            reads.firstMiss = scale.Name() + ", seed " + std::to_string(seed) + ": " + why + "\n" +
+                              practice::FormatScene(scene);
+        }
+    }
+    UseBuiltInGlyphTable();
+    return reads;
+}
+
+TEST(ScaledReading, TwoHundredRandomScenesAtEveryBuiltInScaleReadAsTheTruth) {
+    for (const int32_t percent : kBuiltInTemplatePercents) {
+        const DisplayScale scale = DisplayScale::FromFactor(percent / 100.0).value();
+        const ScaleReads reads = ReadsAtScale(scale, kNewSceneCount);
+        EXPECT_EQ(reads.truthful, kNewSceneCount) << reads.firstMiss;
+    }
+}
+
+// Without a set of its own a scale reads through the nearest set resampled and searched with a
+// few pixels allowed to differ: it may miss an element, which AutoPlay waits out, but it must
+// never name one that is not there.
+TEST(ScaledReading, AScaleWithoutASetMayMissAnElementButNamesNoneThatIsNotShown) {
+    for (const double factor : {1.1, 1.4, 1.6, 1.9, 2.25, 2.5}) {
+        const DisplayScale scale = DisplayScale::FromFactor(factor).value();
+        const ScaleReads reads = ReadsAtScale(scale, 100);
+        EXPECT_EQ(reads.wrong, 0) << reads.firstMiss;
+        EXPECT_GE(reads.truthful, 40) << reads.firstMiss;
+    }
 }
 
 }  // namespace

@@ -79,6 +79,10 @@ std::string ParsePracticeTableOptions(std::span<const std::string_view> args,
             const auto word = reader.Value();
             options.skin = word ? SkinNamed(*word) : std::nullopt;
             if (!options.skin) error = "--skin needs classic or dusk";
+        } else if (arg == "--scale") {
+            const auto word = reader.Value();
+            options.scale = word ? DisplayScale::Parse(std::string(*word)) : std::nullopt;
+            if (!options.scale) error = "--scale needs 1 to 2.5 or 100% to 250%";
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option '" + std::string(arg) + "'";
         } else {

@@ -23,11 +23,13 @@ struct PracticeTableOptions {
     Point position{40, 30};
     // The look of the game; none keeps the start scene's, or classic.
     std::optional<Skin> skin;
+    // The display scale the page is drawn at; none takes the system's, as a browser does.
+    std::optional<DisplayScale> scale;
 };
 
 inline constexpr std::string_view kPracticeTableUsage =
     "usage: PracticeTable.exe [--seed N] [--log FILE] [--scene FILE] [--pos X Y] "
-    "[--skin classic|dusk]";
+    "[--skin classic|dusk] [--scale S]";
 
 // Reads the arguments that follow the program's name into options (a repeated option: the last
 // one counts). Returns one line saying what is wrong (an unknown option, a missing or malformed

@@ -8,8 +8,9 @@
 namespace solvane::practice {
 
 TableSession::TableSession(uint64_t seed, std::optional<Scene> startScene, LineSink sink,
-                           uint32_t tick, Skin skin)
+                           uint32_t tick, Skin skin, const DisplayScale& scale)
     : seed_(seed), startScene_(std::move(startScene)), sink_(std::move(sink)) {
+    if (startScene_ && !scale.IsUnit()) startScene_ = ScaledScene(*startScene_, scale);
     if (startScene_) {
         // The game dealt from this frame must be drawable, so the window starts large enough.
         const WindowSize size = Fit(startScene_->windowWidth, startScene_->windowHeight);
@@ -18,7 +19,7 @@ TableSession::TableSession(uint64_t seed, std::optional<Scene> startScene, LineS
     } else {
         Scene frame;
         frame.skin = skin;
-        game_.emplace(seed_, frame);
+        game_.emplace(seed_, ScaledScene(frame, scale));
     }
     sink_(StateLine(tick, Shown()));
 }

@@ -26,8 +26,10 @@ class TableSession {
     // Deals from seed, or shows startScene, which must pass ValidateScene; its window grows to a
     // size the game's table fits in (see FitWindowSize). Logs the first state. A dealt game is
     // drawn in the skin.
+    // At a display scale the start scene and the dealt game are drawn that much larger, and
+    // every point is a screen pixel of the window.
     TableSession(uint64_t seed, std::optional<Scene> startScene, LineSink sink, uint32_t tick,
-                 Skin skin = Skin::Classic);
+                 Skin skin = Skin::Classic, const DisplayScale& scale = DisplayScale());
 
     // The screen to draw.
     const Scene& Shown() const;

@@ -12,6 +12,7 @@ constexpr int32_t kLargestSide = 4096;
 bool TableFits(const Scene& frame, int32_t width, int32_t height) {
     Scene probe;
     probe.contentOrigin = frame.contentOrigin;
+    probe.scale = frame.scale;
     probe.windowWidth = width;
     probe.windowHeight = height;
     return ValidateScene(probe).empty();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win32/system_dpi.h"
 #include "tools/practice-table/practice_table_options.h"
 #include "tools/practice-table/scene_text.h"
 #include "tools/practice-table/table_session.h"
@@ -98,8 +99,11 @@ int Run(HINSTANCE instance) {
     };
     // Without a seed every start deals a different game.
     const uint64_t seed = options.seed.value_or(GetTickCount());
+    // Drawn at the system's scale, as a browser draws a page, unless told otherwise.
+    const DisplayScale scale =
+        options.scale.value_or(DisplayScale::FromDpi(platform::win32::SystemDpi()));
     TableSession session(seed, startScene, writeLine, GetTickCount(),
-                         options.skin.value_or(Skin::Classic));
+                         options.skin.value_or(Skin::Classic), scale);
     TableWindow window(session, writeLine);
     if (!window.Create(instance, options.position, kTitle)) {
         return FailStart("cannot create the window (error " + std::to_string(GetLastError()) + ")");
