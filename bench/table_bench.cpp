@@ -15,9 +15,11 @@
 #include "table/play_flags.h"
 #include "table/press_confirmation.h"
 #include "table/reader_state.h"
+#include "table/scaled_template_resources.h"
 #include "tools/practice-table/scene.h"
 #include "tools/practice-table/scene_renderer.h"
 #include "tools/practice-table/scene_text.h"
+#include "vision/active_glyph_table.h"
 #include "vision/capture.h"
 
 namespace {
@@ -28,18 +30,28 @@ constexpr char kScene[] =
     "kind table\nshown ...............X..XXX.X...\nbet teal plain\ncall brown\n"
     "cards ah kd qs jc th 9d ..\n";
 
-// A browser window showing the practice table, on a simulated desktop with the templates.
+// A browser window showing the practice table, on a simulated desktop with the templates, the
+// page drawn at a display scale (the built-in pictures and glyphs of that scale).
 struct Desk {
-    Desk() : system(1920, 1200), scope(system.AsServices(&resources)) {
+    explicit Desk(const DisplayScale& pageScale = DisplayScale())
+        : scale(pageScale),
+          scaled(&resources, pageScale),
+          system(2400, 2000),
+          scope(system.AsServices(&scaled)) {
         practice::Scene scene;
         std::string error;
         practice::ParseScene(kScene, scene, error);
+        scene = practice::ScaledScene(scene, scale);
         window = system.desktop.AddWindow(40, 30, practice::RenderScene(scene),
                                           "Chrome_WidgetWin_1", "Practice table");
         system.desktop.SetForegroundWindow(window);
         ResetReaderState();
+        UseBuiltInGlyphTableAt(scale);
         Settings = SettingsValues{};
     }
+    ~Desk() { UseBuiltInGlyphTable(); }
+    Desk(const Desk&) = delete;
+    Desk& operator=(const Desk&) = delete;
 
     // Runs passes until the anchor is held.
     bool Find(GameScreen& screen) {
@@ -59,7 +71,9 @@ struct Desk {
             static_cast<double>(int64_t{r.right - r.left + 1} * (r.bottom - r.top + 1));
     }
 
+    DisplayScale scale;
     platform::DirectoryResources resources{SOLVANE_SOURCE_DIR "/res/bitmaps"};
+    ScaledTemplateResources scaled;
     platform::FakeSystem system;
     platform::ServicesScope scope;
     platform::WindowHandle window{};
@@ -85,6 +99,22 @@ void BM_ReadTableHeld(benchmark::State& state) {
     desk.CountPixels(state, before);
 }
 BENCHMARK(BM_ReadTableHeld)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same held read, capturing what it reads, on a page drawn at argument 0 percent: the area
+// read grows by the square of the scale.
+void BM_ReadTableHeldAtScale(benchmark::State& state) {
+    Desk desk(DisplayScale::FromFactor(static_cast<double>(state.range(0)) / 100.0).value());
+    GameScreen screen;
+    screen.SetDisplayScale(desk.scale);
+    if (!desk.Find(screen)) {
+        state.SkipWithError("game area not found");
+        return;
+    }
+    const int64_t before = desk.system.desktop.PixelsCaptured();
+    for (auto _ : state) benchmark::DoNotOptimize(screen.ReadTable());
+    desk.CountPixels(state, before);
+}
+BENCHMARK(BM_ReadTableHeldAtScale)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // One AutoPlay step that presses: the held read, then the press with its second look. The game
 // never answers, so each step first waits out the last press on the simulated clock.

@@ -16,6 +16,7 @@
 #include "cli/template_calibration.h"
 #include "platform/fake/directory_resources.h"
 #include "table/calibration_files.h"
+#include "table/scaled_template_resources.h"
 #include "tools/picture-reader/picture_reader.h"
 #include "vision/glyph_table.h"
 #include "vision/vision_state.h"
@@ -36,6 +37,8 @@ struct CalibrateRequest {
     std::string shows;
     std::string cards;
     std::string res;
+    // The display scale the shot was taken at; none for a live shot takes the system's.
+    std::optional<DisplayScale> scale;
 };
 
 bool ParseInt(std::string_view text, int32_t& value) {
@@ -61,9 +64,17 @@ std::string ParseRequest(const Args& args, CalibrateRequest& request) {
             }
             request.anchor = p;
             i += 2;
-        } else if (arg == "--out" || arg == "--shows" || arg == "--cards" || arg == "--res") {
+        } else if (arg == "--out" || arg == "--shows" || arg == "--cards" || arg == "--res" ||
+                   arg == "--scale") {
             if (i + 1 >= args.size()) return std::string(arg) + " needs a value";
             const std::string value(args[++i]);
+            if (arg == "--scale") {
+                DisplayScale scale;
+                if (std::string error = ParseScaleOption(value, scale); !error.empty()) {
+                    return error;
+                }
+                request.scale = scale;
+            }
             if (arg == "--out") request.out = value;
             if (arg == "--shows") request.shows = value;
             if (arg == "--cards") request.cards = value;
@@ -89,25 +100,39 @@ struct Shot {
     Image picture;
     std::optional<Point> anchor;
     AnchorKind kind = AnchorKind::TableAnchor;
+    // The display scale the game is drawn at on the shot; the places are cut at it.
+    DisplayScale scale;
 };
 
-// Templates to find the anchor with: the given folder over the built-in ones.
+// Templates to find the anchor with at the shot's scale: the given folder over the built-in
+// ones.
 struct SearchTemplates {
-    explicit SearchTemplates(const std::filesystem::path& folder) {
+    SearchTemplates(const std::filesystem::path& folder, const DisplayScale& scale) {
         const std::filesystem::path found = FindTemplateFolder();
-        if (!found.empty()) builtIn = std::make_unique<platform::DirectoryResources>(found);
+        if (!found.empty()) {
+            builtIn = std::make_unique<platform::DirectoryResources>(found);
+            scaled = std::make_unique<ScaledTemplateResources>(builtIn.get(), scale);
+        }
         std::error_code error;
         if (!folder.empty() && std::filesystem::is_directory(folder, error)) {
-            own = std::make_unique<FolderOverResources>(folder, builtIn.get());
+            own = std::make_unique<FolderOverResources>(folder, scaled.get());
+            own->SetScales(TemplateFolderScale(folder).value_or(scale), scale);
         }
     }
     platform::Resources* Resources() {
         if (own) return own.get();
-        return builtIn.get();
+        return scaled.get();
     }
     std::unique_ptr<platform::DirectoryResources> builtIn;
+    std::unique_ptr<ScaledTemplateResources> scaled;
     std::unique_ptr<FolderOverResources> own;
 };
+
+PictureReadOptions OptionsAt(const DisplayScale& scale) {
+    PictureReadOptions options;
+    options.scale = scale;
+    return options;
+}
 
 bool TakeShot(const CalibrateRequest& request, const std::filesystem::path& searchFolder,
               Shot& shot, std::string& error) {
@@ -118,6 +143,7 @@ bool TakeShot(const CalibrateRequest& request, const std::filesystem::path& sear
         shot.picture = std::move(live.picture);
         if (live.areaFound) shot.anchor = live.anchor;
         shot.kind = live.kind;
+        shot.scale = request.scale.value_or(live.scale);
         return true;
 #else
         (void)searchFolder;
@@ -131,6 +157,7 @@ bool TakeShot(const CalibrateRequest& request, const std::filesystem::path& sear
         return false;
     }
     shot.picture = std::move(read.image);
+    shot.scale = request.scale.value_or(DisplayScale());
     return true;
 }
 
@@ -160,7 +187,8 @@ bool FindAnchor(const CalibrateRequest& request, PictureReader& reader,
     }
     // The reader takes the yellow bar first; on a table the table's own anchor shows more.
     if (shot.anchor && shot.kind == AnchorKind::PanelAnchor && resources != nullptr) {
-        if (const auto table = TableAnchorFromYellowBar(shot.picture, *shot.anchor, *resources)) {
+        if (const auto table =
+                TableAnchorFromYellowBar(shot.picture, *shot.anchor, *resources, shot.scale)) {
             shot.anchor = table;
             shot.kind = AnchorKind::TableAnchor;
         }
@@ -199,12 +227,24 @@ int RunTemplates(const CalibrateRequest& request) {
     }
     Shot shot;
     if (!TakeShot(request, folder, shot, error)) return Fail(error);
-    SearchTemplates templates(folder);
-    PictureReader reader(shot.picture, {}, templates.Resources());
+    // One folder holds the pictures of one scale: a reading resamples them all alike.
+    const std::optional<DisplayScale> folderScale = TemplateFolderScale(folder);
+    if (!folderScale) return Fail(request.out + ": its " + kTemplateScaleFile + " names no scale");
+    FolderOverResources existing(folder, nullptr);
+    if (existing.FolderTemplateCount() > 0 && !(*folderScale == shot.scale)) {
+        return Fail(request.out + " holds pictures cut at " + folderScale->Name() +
+                    "; calibrate a shot at that scale into it, or this one into a new folder");
+    }
+    SearchTemplates templates(folder, shot.scale);
+    PictureReader reader(shot.picture, OptionsAt(shot.scale), templates.Resources());
     if (!FindAnchor(request, reader, templates.Resources(), shot, error)) return Fail(error);
     PrintAnchor(shot, request.anchor.has_value());
     const TemplateCalibration result =
-        CalibrateTemplates(shot.picture, *shot.anchor, shot.kind, shown, folder);
+        CalibrateTemplates(shot.picture, *shot.anchor, shot.kind, shown, folder, shot.scale);
+    if (!WriteTemplateFolderScale(folder, shot.scale)) {
+        return Fail(request.out + ": cannot write " + kTemplateScaleFile);
+    }
+    if (!shot.scale.IsUnit()) std::printf("scale: %s\n", shot.scale.Name().c_str());
     PrintIds("cut", result.cut);
     PrintIds("kept", result.known);
     for (const std::string& problem : result.problems)
@@ -221,8 +261,8 @@ int RunGlyphs(const CalibrateRequest& request) {
     if (!ParseCardLabels(request.cards, cards, error)) return Fail(error);
     Shot shot;
     if (!TakeShot(request, request.res, shot, error)) return Fail(error);
-    SearchTemplates templates(request.res);
-    PictureReader reader(shot.picture, {}, templates.Resources());
+    SearchTemplates templates(request.res, shot.scale);
+    PictureReader reader(shot.picture, OptionsAt(shot.scale), templates.Resources());
     if (!FindAnchor(request, reader, templates.Resources(), shot, error)) return Fail(error);
     PrintAnchor(shot, request.anchor.has_value());
     // The recogniser cuts from the game window's snapshot, which is the shot itself.
@@ -231,7 +271,7 @@ int RunGlyphs(const CalibrateRequest& request) {
     recog.Init(reader.Window(), shot.anchor->x, shot.anchor->y, GLYPHSET_RANK);
     std::vector<std::string> problems;
     const std::vector<LabelledGlyph> glyphs =
-        CutCardGlyphs(recog, *shot.anchor, DisplayScale(), cards, problems);
+        CutCardGlyphs(recog, *shot.anchor, shot.scale, cards, problems);
     const GlyphFileUpdate update = AddGlyphsToFile(request.out, glyphs, problems);
     if (!update.error.empty()) return Fail(update.error);
     std::printf("glyphs: %d added, %d already there\n", static_cast<int>(update.added),
@@ -248,7 +288,8 @@ int RunCalibrate(const Args& args) {
 
 const CommandRegistration kRegistration{
     {"calibrate", &RunCalibrate,
-     "calibrate templates SHOT.bmp|--screen --out DIR [--anchor X Y] [--shows ELEMENTS]\n"
+     "calibrate templates SHOT.bmp|--screen --out DIR [--anchor X Y] [--shows ELEMENTS] "
+     "[--scale S]\n"
      "    Cuts the template pictures of the game's look into DIR/<id>.bmp, at the places the\n"
      "    game draws them around the anchor (given, or found with DIR's and the built-in\n"
      "    templates). Which elements the shot shows, you say: --shows \"bet call fold\" names\n"
@@ -257,9 +298,11 @@ const CommandRegistration kRegistration{
      "    table artwork is cut from every table shot. A place that is plain (nearly one colour)\n"
      "    is refused: the element is not there. A look already in DIR is kept; a new look of an\n"
      "    element fills its next free id; no file is ever replaced. Prints the ids cut, and each\n"
-     "    id still missing with the situation in which the game shows it.\n"
+     "    id still missing with the situation in which the game shows it. --scale S: the\n"
+     "    display scale the shot was taken at (a live shot: the system's); the places are cut\n"
+     "    at it and DIR/scale.txt records it. A folder holds the pictures of one scale.\n"
      "  calibrate glyphs SHOT.bmp|--screen --out FILE --cards \"C0 ... C6\" [--anchor X Y] "
-     "[--res DIR]\n"
+     "[--res DIR] [--scale S]\n"
      "    Cuts the rank and suit of each card the shot shows, as the reader cuts them, labels\n"
      "    them with the cards given (in read's order, \"..\" for an empty place; a ten gives\n"
      "    two glyphs, its one kept as '.') and adds the new ones to FILE, in the format of\n"

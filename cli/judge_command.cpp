@@ -40,11 +40,19 @@ int RunJudge(const Args& args) {
     std::string debugLog;
     uint64_t seed = 0;
     bool seedGiven = false;
+    DisplayScale scale;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "--seed" || arg == "--ini" || arg == "--debug-log") {
+        if (arg == "--seed" || arg == "--ini" || arg == "--debug-log" || arg == "--scale") {
             if (i + 1 >= args.size()) return Fail(std::string(arg) + " needs a value");
             const std::string_view value = args[++i];
+            if (arg == "--scale") {
+                if (std::string error = ParseScaleOption(std::string(value), scale);
+                    !error.empty()) {
+                    return Fail(error);
+                }
+                continue;
+            }
             if (arg == "--ini") {
                 ini = std::string(value);
                 continue;
@@ -74,7 +82,7 @@ int RunJudge(const Args& args) {
     }
     const std::vector<AimedClick> aimed = AimedClicks(debugLines);
     const SettingsValues settings = ini.empty() ? SettingsValues{} : LoadSettingsFrom(ini);
-    const SessionVerdict verdict = JudgeSession(lines, seed, settings);
+    const SessionVerdict verdict = JudgeSession(lines, seed, settings, scale);
     PrintBadClicks("wrong", verdict.wrongPresses, aimed);
     PrintBadClicks("miss", verdict.missedClicks, aimed);
     for (const std::string& problem : verdict.problems)
@@ -88,7 +96,8 @@ int RunJudge(const Args& args) {
 
 const CommandRegistration kRegistration{
     {"judge", &RunJudge,
-     "judge LOG --seed N [--ini FILE] [--debug-log FILE]   (replays a PracticeTable.exe session "
+     "judge LOG --seed N [--ini FILE] [--debug-log FILE] [--scale S]   (replays a "
+     "PracticeTable.exe session "
      "and checks every "
      "press against the engine's advice; exit 1 when any is wrong, missed or out of step; with "
      "Solvane's debug log, each bad click also says where Solvane aimed it)"}};

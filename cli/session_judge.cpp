@@ -50,12 +50,13 @@ std::vector<Advice> AllowedAdvice(Engine& engine, const practice::Scene& scene,
 
 class Replay {
   public:
-    Replay(uint64_t seed, const SettingsValues& settings, SessionVerdict& verdict)
+    Replay(uint64_t seed, const SettingsValues& settings, const DisplayScale& scale,
+           SessionVerdict& verdict)
         : settings_(settings),
           verdict_(verdict),
           session_(
-              seed, std::nullopt, [this](const std::string& line) { expected_.push_back(line); },
-              0) {}
+              seed, std::nullopt, [this](const std::string& line) { expected_.push_back(line); }, 0,
+              practice::Skin::Classic, scale) {}
 
     // One logged line; false once the replay has lost the log.
     bool Take(const std::string& line) {
@@ -138,12 +139,12 @@ class Replay {
 }  // namespace
 
 SessionVerdict JudgeSession(const std::vector<std::string>& lines, uint64_t seed,
-                            const SettingsValues& settings) {
+                            const SettingsValues& settings, const DisplayScale& scale) {
     SessionVerdict verdict;
     const SettingsValues saved = Settings;
     Settings = settings;
     {
-        Replay replay(seed, settings, verdict);
+        Replay replay(seed, settings, scale, verdict);
         for (const std::string& line : lines) {
             if (line.empty()) continue;
             if (!replay.Take(line)) break;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "settings/settings.h"
 
@@ -36,9 +37,10 @@ struct SessionVerdict {
 };
 
 // The log lines of a session dealt from seed without a start scene, judged with the settings
-// Solvane played with.
+// Solvane played with, the game drawn at the display scale the practice table drew it at.
 SessionVerdict JudgeSession(const std::vector<std::string>& lines, uint64_t seed,
-                            const SettingsValues& settings);
+                            const SettingsValues& settings,
+                            const DisplayScale& scale = DisplayScale());
 
 // Where Solvane aimed each click, read from the lines its debug log writes for a press:
 // "click at X Y (screen SX SY): moved T, cursor checked at CX CY, down D, up U".

@@ -70,8 +70,8 @@ bool LooksPlain(const Image& picture) {
 }
 
 // The picture of the template at its place, or empty when the place leaves the shot.
-Image CutAt(const Image& shot, int32_t id, Point centre) {
-    const Rect r = TemplatePictureRect(id, centre);
+Image CutAt(const Image& shot, int32_t id, Point centre, const DisplayScale& scale) {
+    const Rect r = TemplatePictureRect(id, centre, scale);
     if (r.left < 0 || r.top < 0 || r.right >= shot.Width() || r.bottom >= shot.Height()) {
         return Image{};
     }
@@ -81,11 +81,11 @@ Image CutAt(const Image& shot, int32_t id, Point centre) {
 }
 
 bool IsKnownLook(const Image& shot, const TemplatePlace& place, Point centre,
-                 const std::filesystem::path& folder, int32_t& knownId) {
+                 const DisplayScale& scale, const std::filesystem::path& folder, int32_t& knownId) {
     for (const int32_t id : place.ids) {
         if (!HasFile(folder, id)) continue;
         const BmpReadResult saved = ReadBmpFile(TemplatePath(folder, id));
-        if (saved.Ok() && SameLook(CutAt(shot, id, centre), saved.image)) {
+        if (saved.Ok() && SameLook(CutAt(shot, id, centre, scale), saved.image)) {
             knownId = id;
             return true;
         }
@@ -94,10 +94,12 @@ bool IsKnownLook(const Image& shot, const TemplatePlace& place, Point centre,
 }
 
 void CalibratePlace(const Image& shot, const TemplatePlace& place, Point anchor,
-                    const std::filesystem::path& folder, TemplateCalibration& result) {
-    const Point centre{anchor.x + place.centre.x, anchor.y + place.centre.y};
+                    const DisplayScale& scale, const std::filesystem::path& folder,
+                    TemplateCalibration& result) {
+    const Point offset = scale.Px(place.centre);
+    const Point centre{anchor.x + offset.x, anchor.y + offset.y};
     int32_t knownId = 0;
-    if (IsKnownLook(shot, place, centre, folder, knownId)) {
+    if (IsKnownLook(shot, place, centre, scale, folder, knownId)) {
         result.known.push_back(knownId);
         return;
     }
@@ -113,7 +115,7 @@ void CalibratePlace(const Image& shot, const TemplatePlace& place, Point anchor,
         }
         return;
     }
-    const Image piece = CutAt(shot, *free, centre);
+    const Image piece = CutAt(shot, *free, centre, scale);
     if (piece.Empty()) {
         result.problems.push_back(name + ": its place lies outside the picture");
         return;
@@ -167,25 +169,27 @@ bool ParseShownElements(std::string_view text, TableState& shown, std::string& e
 }
 
 TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKind kind,
-                                       const TableState& shown,
-                                       const std::filesystem::path& folder) {
+                                       const TableState& shown, const std::filesystem::path& folder,
+                                       const DisplayScale& scale) {
     TemplateCalibration result;
     const bool singleRow = IsShown(shown, RowLayoutMarker);
     const auto places =
         kind == AnchorKind::PanelAnchor ? PanelTemplatePlaces() : TableTemplatePlaces(singleRow);
     for (const TemplatePlace& place : places) {
         if (place.slot != kTableArtworkSlot && !IsShown(shown, place.slot)) continue;
-        CalibratePlace(shot, place, anchor, folder, result);
+        CalibratePlace(shot, place, anchor, scale, folder, result);
     }
     return result;
 }
 
 std::optional<Point> TableAnchorFromYellowBar(const Image& shot, Point bar,
-                                              platform::Resources& resources) {
+                                              platform::Resources& resources,
+                                              const DisplayScale& scale) {
     const TemplatePlace* yellow = FindTemplatePlace("yellow");
-    const Point anchor{bar.x - yellow->centre.x, bar.y - yellow->centre.y};
+    const Point offset = scale.Px(yellow->centre);
+    const Point anchor{bar.x - offset.x, bar.y - offset.y};
     const Image artwork = resources.LoadBitmap(kTablePieceTemplate);
-    if (artwork.Empty() || !SameLook(CutAt(shot, kTablePieceTemplate, anchor), artwork)) {
+    if (artwork.Empty() || !SameLook(CutAt(shot, kTablePieceTemplate, anchor, scale), artwork)) {
         return std::nullopt;
     }
     return anchor;

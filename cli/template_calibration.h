@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "base/image.h"
 #include "engine/table_state.h"
@@ -35,14 +36,15 @@ struct TemplateCalibration {
 // id that has no file yet; existing files are never replaced. A place whose picture is plain
 // (nearly one colour) is refused as a problem: the element is not there, or the anchor is off.
 TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKind kind,
-                                       const TableState& shown,
-                                       const std::filesystem::path& folder);
+                                       const TableState& shown, const std::filesystem::path& folder,
+                                       const DisplayScale& scale = DisplayScale());
 
 // The anchor of the table when a search found the yellow bar on it: the point at the yellow
 // button's place from the bar, when the table artwork (template 157 from the resources) is
 // there; none when the picture is a lobby panel or the artwork is unknown.
 std::optional<Point> TableAnchorFromYellowBar(const Image& shot, Point bar,
-                                              platform::Resources& resources);
+                                              platform::Resources& resources,
+                                              const DisplayScale& scale = DisplayScale());
 
 // The reader's templates the folder still lacks, one line each: the id, its element and the
 // situation in which the game shows it.

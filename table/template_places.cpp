@@ -113,11 +113,13 @@ PictureSize TemplateSize(int32_t id) {
     return {};
 }
 
-Rect TemplatePictureRect(int32_t id, Point centre) {
+Rect TemplatePictureRect(int32_t id, Point centre, const DisplayScale& scale) {
     const PictureSize size = TemplateSize(id);
-    const int32_t left = centre.x - size.width / 2;
-    const int32_t top = centre.y - size.height / 2;
-    return {left, top, left + size.width - 1, top + size.height - 1};
+    const int32_t width = scale.Px(size.width);
+    const int32_t height = scale.Px(size.height);
+    const int32_t left = centre.x - width / 2;
+    const int32_t top = centre.y - height / 2;
+    return {left, top, left + width - 1, top + height - 1};
 }
 
 }  // namespace solvane

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 
 namespace solvane {
@@ -50,7 +51,8 @@ struct PictureSize {
 PictureSize TemplateSize(int32_t id);
 
 // The rectangle (inclusive) a template picture covers when its centre is at centre, the centre
-// being where a search reports the match: (left + width / 2, top + height / 2).
-Rect TemplatePictureRect(int32_t id, Point centre);
+// being where a search reports the match: (left + width / 2, top + height / 2). At a display
+// scale the listed size is the page's, and the picture that size at the scale.
+Rect TemplatePictureRect(int32_t id, Point centre, const DisplayScale& scale = DisplayScale());
 
 }  // namespace solvane

@@ -114,6 +114,7 @@ bool CaptureLiveGame(const std::string& templateFolder, LiveGamePicture& out, st
     out.areaFound = reading.areaFound;
     out.anchor = reading.anchor;
     out.kind = reading.kind;
+    out.scale = scale;
     if (out.picture.Empty()) {
         error = "nothing could be captured from the screen";
         return false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "base/image.h"
 #include "table/game_search_state.h"
@@ -29,6 +30,8 @@ struct LiveGamePicture {
     bool areaFound = false;
     Point anchor;
     AnchorKind kind = AnchorKind::TableAnchor;
+    // The system's display scale, at which the game was searched.
+    DisplayScale scale;
 };
 
 // Searches the live desktop as ReadLiveScreen does, with the templates of the folder (when it

@@ -90,12 +90,13 @@ i386_emulator() {
 }
 
 XVFB_PID=""
-# Starts a private Xvfb on the first free display from :90 and exports DISPLAY.
+# Starts a private Xvfb on the first free display from :90 and exports DISPLAY; the screen is
+# 1280x1024 unless a size WxH is given.
 start_xvfb() {
-    local n
+    local n size=${1:-1280x1024}
     for n in $(seq 90 120); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
         local i

@@ -97,16 +97,17 @@ bool ReadsAsTruth(const Scene& scene, const PictureReading& reading, std::string
 
 // Calibrates from the four shots in the skin, each at its true anchor: templates into
 // folder/templates, glyphs into folder/glyphs.txt. Answers the number of problems reported.
-size_t CalibrateFromShots(practice::Skin skin, const fs::path& folder) {
+size_t CalibrateFromShots(practice::Skin skin, const fs::path& folder,
+                          const DisplayScale& scale = DisplayScale()) {
     fs::remove_all(folder);
     fs::create_directories(folder / "templates");
     size_t problems = 0;
     for (int32_t number = 1; number <= kShotCount; ++number) {
-        const Scene scene = ShotScene(number, skin);
+        const Scene scene = practice::ScaledScene(ShotScene(number, skin), scale);
         const Image shot = practice::RenderScene(scene);
-        const cli::TemplateCalibration cut =
-            cli::CalibrateTemplates(shot, practice::TableAnchor(scene), AnchorKind::TableAnchor,
-                                    practice::ShownState(scene), folder / "templates");
+        const cli::TemplateCalibration cut = cli::CalibrateTemplates(
+            shot, practice::TableAnchor(scene), AnchorKind::TableAnchor,
+            practice::ShownState(scene), folder / "templates", scale);
         problems += cut.problems.size();
         PictureReader reader(shot, {}, nullptr);
         SnapshotBitmap = shot;
@@ -123,11 +124,13 @@ size_t CalibrateFromShots(practice::Skin skin, const fs::path& folder) {
 
 // How many of the new scenes in the skin read as the truth with these templates and glyphs.
 int32_t TruthfulReads(platform::Resources& resources, uint64_t count, practice::Skin skin,
-                      std::string& firstMiss) {
+                      std::string& firstMiss, const DisplayScale& scale = DisplayScale()) {
     int32_t truthful = 0;
     for (uint64_t seed = kFirstNewScene; seed < kFirstNewScene + count; ++seed) {
-        const Scene scene = SkinnedScene(seed, skin);
-        PictureReader reader(practice::RenderScene(scene), {}, &resources);
+        const Scene scene = practice::ScaledScene(SkinnedScene(seed, skin), scale);
+        PictureReadOptions options;
+        options.scale = scale;
+        PictureReader reader(practice::RenderScene(scene), options, &resources);
         std::string why;
         if (ReadsAsTruth(scene, reader.Read(), why)) {
             ++truthful;
@@ -385,6 +388,28 @@ TEST(ScaledReading, AScaleWithoutASetMayMissAnElementButNamesNoneThatIsNotShown)
         EXPECT_EQ(reads.wrong, 0) << reads.firstMiss;
         EXPECT_GE(reads.truthful, 40) << reads.firstMiss;
     }
+}
+
+// The dusk look at 150 %: the four shots taken at that scale teach it, and new scenes at that
+// scale read as the truth.
+TEST(ScaledCalibration, DuskShotsAtOneAndAHalfTeachScenesAtOneAndAHalf) {
+    const DisplayScale scale = DisplayScale::FromFactor(1.5).value();
+    const fs::path folder =
+        fs::temp_directory_path() / ("solvane-dusk150-" + std::to_string(::getpid()));
+    EXPECT_EQ(CalibrateFromShots(practice::Skin::Dusk, folder, scale), 0u);
+    platform::DirectoryResources builtIn{kBuiltInTemplates};
+    ScaledTemplateResources scaledBuiltIn(&builtIn, scale);
+    FolderOverResources calibrated(folder / "templates", &scaledBuiltIn);
+    calibrated.SetScales(scale, scale);
+    GlyphFileTable glyphs = LoadGlyphFile(folder / "glyphs.txt");
+    ASSERT_TRUE(glyphs.error.empty()) << glyphs.error;
+    UseGlyphTable(std::move(glyphs.words));
+    std::string firstMiss;
+    EXPECT_EQ(TruthfulReads(calibrated, kNewSceneCount, practice::Skin::Dusk, firstMiss, scale),
+              static_cast<int32_t>(kNewSceneCount))
+        << firstMiss;
+    UseBuiltInGlyphTable();
+    fs::remove_all(folder);
 }
 
 }  // namespace
