@@ -34,12 +34,12 @@ class Controller {
     // Runs the step of timer id; false for an id the controller does not own. Either way the
     // window passes the message on to its default processing afterwards.
     bool OnTimer(uint32_t id);
-    // Button 1003; also how the controller stops AutoPlay itself.
+    // The AutoPlay button; also how the controller stops AutoPlay itself.
     void ToggleAutoPlay();
-    // Button 1004.
+    // The Show Hint button.
     void OnShowHint();
-    // Button 1005: AutoPlay for one move. It ends once the move was pressed, or gives up and
-    // says so (EndPlayHintWhenDone); a press held back is tried again at the next step.
+    // The Play Hint button: AutoPlay for one move. It ends once the move was pressed, or gives up
+    // and says so (EndPlayHintWhenDone); a press held back is tried again at the next step.
     void OnPlayHint();
     // A minimise request of the main window: with MinimizeToTray set, hide to the tray shortly
     // after the window has minimised.

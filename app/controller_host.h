@@ -52,7 +52,7 @@ class ControllerHost {
     // Adds the tray icon and hides the main window; when the shell refuses the icon the window
     // stays as it is, within the user's reach.
     virtual void HideToTray() = 0;
-    // True when the window under this screen point is the AutoPlay button (1003).
+    // True when the window under this screen point is the AutoPlay button.
     virtual bool IsAutoPlayButtonAt(Point screen) const = 0;
 
     // Local date and time now, as days since 30 December 1899 with the time of day as the

@@ -1,4 +1,5 @@
-// Resource ids of Solvane.exe, shared by solvane.rc and the program's code.
+// Resource ids of Solvane.exe, shared by solvane.rc, the program's code and the command line's
+// remote control.
 #pragma once
 
 #ifndef IDC_STATIC
@@ -15,7 +16,35 @@
 #define IDI_PLAY 133
 #define IDI_FOLDER 134
 
+// The skin's pictures (res/skin.rc). A button's look is four pictures: normal, under the
+// pointer, pressed, disabled.
+#define IDB_COLLAPSE 138
+#define IDB_COLLAPSE_HOVER 139
+#define IDB_COLLAPSE_PRESSED 140
+#define IDB_COLLAPSE_DISABLED 160
+#define IDB_EXPAND 141
+#define IDB_EXPAND_HOVER 142
+#define IDB_EXPAND_PRESSED 143
+#define IDB_EXPAND_DISABLED 161
+#define IDB_PLAY_HINT 144
+#define IDB_PLAY_HINT_HOVER 145
+#define IDB_PLAY_HINT_PRESSED 146
+#define IDB_PLAY_HINT_DISABLED 162
+#define IDB_SHOW_HINT 147
+#define IDB_SHOW_HINT_HOVER 148
+#define IDB_SHOW_HINT_PRESSED 149
+#define IDB_SHOW_HINT_DISABLED 163
+#define IDB_AUTOPLAY 150
+#define IDB_AUTOPLAY_HOVER 151
+#define IDB_AUTOPLAY_PRESSED 152
+#define IDB_AUTOPLAY_DISABLED 164
+#define IDB_STOP 153
+#define IDB_STOP_HOVER 154
+#define IDB_STOP_PRESSED 155
+#define IDB_STOP_DISABLED 159
 #define IDB_BACKGROUND 156
+#define IDB_MARKER_GEM 158
+#define IDB_MARKER_FRAME 165
 
 #define IDC_AUTOPLAY 1003
 #define IDC_SHOW_HINT 1004

@@ -10,25 +10,6 @@ using platform::win32::SelectedObject;
 
 namespace {
 
-// The four pictures of one button look: normal, hover, pressed, disabled.
-struct ButtonLook {
-    int normal;
-    int hover;
-    int pressed;
-    int disabled;
-};
-
-constexpr ButtonLook kAutoPlayLook{150, 151, 152, 164};
-constexpr ButtonLook kStopLook{153, 154, 155, 159};
-constexpr ButtonLook kPlayHintLook{144, 145, 146, 162};
-constexpr ButtonLook kShowHintLook{147, 148, 149, 163};
-constexpr ButtonLook kCollapseLook{138, 139, 140, 160};
-constexpr ButtonLook kExpandLook{141, 142, 143, 161};
-
-void Apply(CBitmapBtn& button, const ButtonLook& look) {
-    button.SetBitmaps(look.normal, look.hover, look.pressed, look.disabled);
-}
-
 constexpr COLORREF kLabelColour = RGB(255, 255, 255);
 
 }  // namespace
@@ -50,20 +31,6 @@ std::string CSkinDialog::LabelText(int index) const {
     return m_strLabel[static_cast<size_t>(index)];
 }
 
-void CSkinDialog::UpdateAutoPlayButton(bool running) {
-    Apply(m_btnAutoPlay, running ? kStopLook : kAutoPlayLook);
-    EnableWindow(Item(kShowHintButtonId), !running && m_bExpanded != 0);
-    EnableWindow(Item(kPlayHintButtonId), !running);
-    UpdateWindow(Hwnd());
-    InvalidateRect(Hwnd(), nullptr, TRUE);
-}
-
-void CSkinDialog::UpdateCollapseButton(bool expanded) {
-    Apply(m_btnCollapse, expanded ? kCollapseLook : kExpandLook);
-    UpdateWindow(Hwnd());
-    InvalidateRect(Hwnd(), nullptr, TRUE);
-}
-
 void CSkinDialog::CreateLabelFont(const wchar_t* face, int pointSize, bool bold, bool italic) {
     // Worked out for 96 dots per inch whatever the display: the label places are pixels.
     m_pLabelFont = platform::win32::GdiObject<HFONT>(
@@ -73,39 +40,24 @@ void CSkinDialog::CreateLabelFont(const wchar_t* face, int pointSize, bool bold,
 }
 
 bool CSkinDialog::OnInitDialog() {
-    BindButtons();
-    m_bExpanded = 1;
-    GetClientRect(Hwnd(), &m_rcClient);
+    m_nBackgroundTop = 0;
     // The first WM_SIZE came before the dialog was bound to this object.
-    LayOutLabels(m_rcClient.right - m_rcClient.left, m_rcClient.bottom - m_rcClient.top);
-    Apply(m_btnAutoPlay, kAutoPlayLook);
-    Apply(m_btnPlayHint, kPlayHintLook);
-    Apply(m_btnShowHint, kShowHintLook);
-    Apply(m_btnCollapse, kCollapseLook);
+    LayOutLabels();
     return true;
 }
 
-void CSkinDialog::BindButtons() {
-    m_btnAutoPlay.Attach(Item(kAutoPlayButtonId));
-    m_btnPlayHint.Attach(Item(kPlayHintButtonId));
-    m_btnShowHint.Attach(Item(kShowHintButtonId));
-    m_btnCollapse.Attach(Item(kCollapseButtonId));
+CSkinDialog::LabelPlaces CSkinDialog::PlaceLabels(int /*width*/, int /*height*/) const {
+    return {};
 }
 
-void CSkinDialog::LayOutLabels(int width, int height) {
-    const int w = width;
-    const int h = height;
-    m_rcLabel = {{{9, h - 22, w - 75, h - 5},
-                  {w - 59, h - 22, w, h - 7},
-                  {w - 218, h - 138, w - 116, h - 125},
-                  {w - 115, h - 138, w - 5, h - 125},
-                  {w - 218, h - 125, w - 5, h - 110}}};
+void CSkinDialog::LayOutLabels() {
+    GetClientRect(Hwnd(), &m_rcClient);
+    m_rcLabel = PlaceLabels(m_rcClient.right - m_rcClient.left, m_rcClient.bottom - m_rcClient.top);
 }
 
 void CSkinDialog::OnSize(UINT /*type*/, int /*width*/, int height) {
     if (height <= 0) return;
-    GetClientRect(Hwnd(), &m_rcClient);
-    LayOutLabels(m_rcClient.right - m_rcClient.left, m_rcClient.bottom - m_rcClient.top);
+    LayOutLabels();
 }
 
 std::optional<LRESULT> CSkinDialog::OnEraseBkgnd(HDC /*dc*/) {
@@ -121,9 +73,8 @@ bool CSkinDialog::OnPaint() {
     MemoryDc background(dc);
     if (background && m_bmpBackground) {
         const SelectedObject selected(background.Get(), m_bmpBackground.Get());
-        const int top = m_bExpanded != 0 ? 0 : m_nCollapsedTop;
         BitBlt(dc, 0, 0, m_rcClient.right - m_rcClient.left, m_rcClient.bottom - m_rcClient.top,
-               background.Get(), 0, top, SRCCOPY);
+               background.Get(), 0, m_nBackgroundTop, SRCCOPY);
     }
     DrawLabels(dc);
     return true;

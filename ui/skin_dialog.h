@@ -1,26 +1,19 @@
 #pragma once
 
-// A dialog whose whole client area is one background picture, with four picture buttons and five
-// white labels drawn straight onto the picture. It also knows the main window's two special
-// looks: AutoPlay turning into STOP while automatic play runs, and Collapse into Expand while the
-// window is collapsed and shows a lower part of its picture.
+// A dialog whose whole client area is one background picture, with five white labels drawn
+// straight onto the picture. The subclass says where the labels lie, and may show the picture
+// from a lower row on, as a window that gives up its top part does.
 
 #include "platform/win32/windows_api.h"
 
 #include <array>
 #include <string>
 
-#include "ui/bitmap_button.h"
+#include "platform/win32/gdi_handles.h"
 #include "ui/bitmap_resources.h"
 #include "ui/dialog.h"
 
 namespace solvane::ui {
-
-// Ids of the four skinned buttons in the dialog template.
-inline constexpr int kAutoPlayButtonId = 1003;
-inline constexpr int kShowHintButtonId = 1004;
-inline constexpr int kPlayHintButtonId = 1005;
-inline constexpr int kCollapseButtonId = 1006;
 
 inline constexpr int kLabelCount = 5;
 
@@ -34,46 +27,37 @@ class CSkinDialog : public Dialog {
     bool SetLabelText(int index, const std::string& text, bool redraw);
     // The text of a label; empty for an index that is no label.
     std::string LabelText(int index) const;
-    // Running: STOP pictures, Show Hint and Play Hint disabled. Not running: AUTOPLAY pictures,
-    // Play Hint enabled, Show Hint enabled only while expanded. Repaints the window.
-    virtual void UpdateAutoPlayButton(bool running);
-    // COLLAPSE pictures while expanded, EXPAND pictures otherwise. Repaints the window.
-    virtual void UpdateCollapseButton(bool expanded);
     // Replaces the labels' font: face, size in points (at 96 dots per inch), weight, slant.
     void CreateLabelFont(const wchar_t* face, int pointSize, bool bold, bool italic);
 
   protected:
-    // Binds the four buttons, starts expanded, places the labels and gives the buttons their
-    // pictures.
+    using LabelPlaces = std::array<RECT, kLabelCount>;
+
+    // Places the labels and shows the picture from its top row.
     bool OnInitDialog() override;
     bool OnPaint() override;
     std::optional<LRESULT> OnEraseBkgnd(HDC dc) override;
     void OnSize(UINT type, int width, int height) override;
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // Where the labels lie in a client area of this size. The default places none, so a dialog
+    // that says nothing keeps its texts only for LabelText.
+    virtual LabelPlaces PlaceLabels(int width, int height) const;
+
     // The background picture's size in pixels.
     SIZE BackgroundSize() const { return BitmapSize(m_bmpBackground.Get()); }
-
-    CBitmapBtn m_btnAutoPlay;
-    CBitmapBtn m_btnPlayHint;
-    CBitmapBtn m_btnShowHint;
-    CBitmapBtn m_btnCollapse;
-    // Non-zero while the window shows its full size; the owner changes it.
-    int m_bExpanded = 1;
-    // The picture's row shown at the top of the client area while collapsed; set by the owner.
-    int m_nCollapsedTop = 0;
+    // From the next paint on, the picture's row at the top of the client area (0: its top).
+    void ShowBackgroundFrom(int row) { m_nBackgroundTop = row; }
 
   private:
-    // Subclasses the four template buttons into the picture buttons.
-    void BindButtons();
-    // Places the five labels for a client area of this size.
-    void LayOutLabels(int width, int height);
+    void LayOutLabels();
     void DrawLabels(HDC dc);
 
     platform::win32::GdiObject<HFONT> m_pLabelFont;
     std::array<std::string, kLabelCount> m_strLabel;
-    std::array<RECT, kLabelCount> m_rcLabel{};
+    LabelPlaces m_rcLabel{};
     BitmapHandle m_bmpBackground;
+    int m_nBackgroundTop = 0;
     RECT m_rcClient{};
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The hint panel of the main window (its static control 1009): the background under it, the
-// picture of the dialog button on the game's screen or of the advised action button, and the
+// The hint panel of the main window (its static control IDC_HINT_DISPLAY): the background under it,
+// the picture of the dialog button on the game's screen or of the advised action button, and the
 // blinking red marker. What to draw comes from HintDisplayModel; this class only draws it.
 
 #include "platform/win32/windows_api.h"
@@ -14,11 +14,6 @@
 #include "ui/trans_bmp.h"
 
 namespace solvane {
-
-// The pictures the panel draws with, by resource id.
-inline constexpr int kBackgroundBitmapId = 156;
-inline constexpr int kMarkerGemBitmapId = 158;
-inline constexpr int kMarkerFrameBitmapId = 165;
 
 class KestraDisplay : public ui::SubclassedControl {
   public:

@@ -4,23 +4,26 @@
 #include <cstdio>
 #include <string>
 
+#include "app/resource.h"
 #include "cli/commands.h"
 #include "platform/win32/dialog_remote.h"
 #include "platform/win32/process_figures.h"
 #include "platform/win32/win32_clock.h"
+#include "ui/label_query.h"
 
 namespace solvane::cli {
 namespace {
 
 constexpr char kMainTitle[] = "Solvane 1.5 - Pogo version";
-constexpr wchar_t kLabelTextMessage[] = L"Solvane.LabelText";
 
 struct ButtonName {
     std::string_view name;
     int32_t id;
 };
-constexpr ButtonName kButtons[] = {
-    {"autoplay", 1003}, {"show-hint", 1004}, {"play-hint", 1005}, {"collapse", 1006}};
+constexpr ButtonName kButtons[] = {{"autoplay", IDC_AUTOPLAY},
+                                   {"show-hint", IDC_SHOW_HINT},
+                                   {"play-hint", IDC_PLAY_HINT},
+                                   {"collapse", IDC_COLLAPSE}};
 
 platform::WindowHandle MainWindow() {
     return platform::win32::FindWindowByTitle(kMainTitle);
@@ -47,7 +50,7 @@ int Label(int32_t index, const std::string& wanted, uint32_t timeoutMs) {
     std::string text;
     while (true) {
         const std::optional<std::string> answer =
-            platform::win32::QueryAtomText(MainWindow(), kLabelTextMessage, index);
+            platform::win32::QueryAtomText(MainWindow(), ui::kLabelTextMessageName, index);
         if (answer) text = *answer;
         if (wanted.empty() ? answer.has_value() : text == wanted) break;
         if (clock.TickCount() - start >= timeoutMs) {

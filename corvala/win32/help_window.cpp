@@ -4,11 +4,15 @@
 #include "corvala/win32/control_ids.h"
 #include "corvala/win32/library_module.h"
 #include "corvala/win32/text_files.h"
-#include "corvala/win32/top_level_window.h"
+#include "ui/top_level_window.h"
 
 namespace solvane::corvala {
 
 namespace {
+
+using ui::BringToFront;
+using ui::CentredOnWorkArea;
+using ui::Scaled;
 
 constexpr wchar_t kHelpFileName[] = L"Solvane-Help.txt";
 constexpr int kHelpTextResource = 101;  // corvala.rc

@@ -1,6 +1,9 @@
 #include "corvala/win32/library_module.h"
 
+#include <cwchar>
 #include <vector>
+
+#include "corvala/win32/control_ids.h"
 
 namespace solvane::corvala {
 
@@ -22,6 +25,26 @@ std::wstring ModulePath(HMODULE module) {
 std::wstring FolderOf(const std::wstring& path) {
     const std::size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+struct MainWindowSearch {
+    DWORD process = 0;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchMainWindow(HWND window, LPARAM search) noexcept {
+    auto* wanted = reinterpret_cast<MainWindowSearch*>(search);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != wanted->process) return TRUE;
+    // InternalGetWindowText reads the stored title without sending a message to its thread.
+    wchar_t title[64] = {};
+    InternalGetWindowText(window, title, 64);
+    if (std::wcsncmp(title, L"Solvane", 7) != 0 || std::wcscmp(title, kHelpWindowTitle) == 0) {
+        return TRUE;
+    }
+    wanted->found = window;
+    return FALSE;
 }
 
 }  // namespace
@@ -50,6 +73,12 @@ std::wstring ProgramFolder() {
 
 std::wstring LibraryFolder() {
     return FolderOf(ModulePath(ThisModule()));
+}
+
+HWND FindProgramMainWindow() {
+    MainWindowSearch search{GetCurrentProcessId(), nullptr};
+    EnumWindows(&MatchMainWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 }  // namespace solvane::corvala

@@ -1,7 +1,7 @@
 #pragma once
 
-// Corvala.dll in the process that loaded it: its own module, and the folders of the program and
-// of the library.
+// Corvala.dll in the process that loaded it: its own module, the folders of the program and of
+// the library, and the program's main window.
 
 #include <string>
 
@@ -25,5 +25,9 @@ std::wstring ProgramPath();
 
 // The folder Corvala.dll itself was loaded from, ending in a backslash.
 std::wstring LibraryFolder();
+
+// The top-level window of this process whose title starts with "Solvane", other than the
+// library's instructions window: the program's main window. Null when there is none.
+HWND FindProgramMainWindow();
 
 }  // namespace solvane::corvala

@@ -6,7 +6,6 @@
 #include "corvala/corvala.h"
 #include "corvala/win32/library_module.h"
 #include "corvala/win32/text_files.h"
-#include "corvala/win32/top_level_window.h"
 #include "platform/win32/gdi_handles.h"
 
 namespace solvane::corvala {

@@ -9,13 +9,17 @@
 #include "corvala/bug_report_text.h"
 #include "corvala/corvala.h"
 #include "corvala/win32/control_ids.h"
+#include "corvala/win32/library_module.h"
 #include "corvala/win32/report_facts.h"
 #include "corvala/win32/text_files.h"
-#include "corvala/win32/top_level_window.h"
+#include "ui/top_level_window.h"
 
 namespace solvane::corvala {
 
 namespace {
+
+using ui::BringToFront;
+using ui::Scaled;
 
 // The user may write at length, but not without end.
 constexpr int kMaxUserWordsChars = 64 * 1024;
@@ -78,11 +82,14 @@ std::string AnsiOf(const std::wstring& wide) {
     return ansi;
 }
 
-class ReportWindow final : public TopLevelWindow {
+class ReportWindow final : public ui::TopLevelWindow {
   public:
     bool Open(const char* openedFrom, HWND gameWindow) {
-        if (!Create(Wide(kReportWindowClass).c_str(), Wide(kReportWindowTitle).c_str(),
-                    FindProgramMainWindow(), Scaled(660), Scaled(640))) {
+        // The window's procedure is code of this library, which must outlive the window.
+        PinThisModule();
+        if (!Create(ThisModule(), Wide(kReportWindowClass).c_str(),
+                    Wide(kReportWindowTitle).c_str(), FindProgramMainWindow(), Scaled(660),
+                    Scaled(640))) {
             return false;
         }
         wordsLabel_ =

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "corvala/win32/library_module.h"
 #include "corvala/win32/text_files.h"
-#include "corvala/win32/top_level_window.h"
 
 namespace solvane::corvala {
 

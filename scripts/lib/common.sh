@@ -2,6 +2,9 @@
 # shellcheck shell=bash
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# ccache hashes the paths of the tree relative to the build folder, so every clone on this
+# machine shares one cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT}
 
 say() { printf '\n==> %s\n' "$*"; }
 

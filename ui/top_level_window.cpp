@@ -1,35 +1,6 @@
-#include "corvala/win32/top_level_window.h"
+#include "ui/top_level_window.h"
 
-#include <cwchar>
-
-#include "corvala/win32/control_ids.h"
-#include "corvala/win32/library_module.h"
-
-namespace solvane::corvala {
-
-namespace {
-
-struct MainWindowSearch {
-    DWORD process = 0;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchMainWindow(HWND window, LPARAM search) noexcept {
-    auto* wanted = reinterpret_cast<MainWindowSearch*>(search);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != wanted->process) return TRUE;
-    // InternalGetWindowText reads the stored title without sending a message to its thread.
-    wchar_t title[64] = {};
-    InternalGetWindowText(window, title, 64);
-    if (std::wcsncmp(title, L"Solvane", 7) != 0 || std::wcscmp(title, kHelpWindowTitle) == 0) {
-        return TRUE;
-    }
-    wanted->found = window;
-    return FALSE;
-}
-
-}  // namespace
+namespace solvane::ui {
 
 platform::win32::GdiObject<HFONT> MessageFont() {
     NONCLIENTMETRICSW metrics{};
@@ -47,12 +18,6 @@ int Scaled(int pixels) {
         return value > 0 ? value : 96;
     }();
     return MulDiv(pixels, dpi, 96);
-}
-
-HWND FindProgramMainWindow() {
-    MainWindowSearch search{GetCurrentProcessId(), nullptr};
-    EnumWindows(&MatchMainWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 RECT CentredOnWorkArea(int width, int height) {
@@ -73,25 +38,25 @@ void BringToFront(HWND window) {
     SetForegroundWindow(window);
 }
 
-bool TopLevelWindow::Create(const wchar_t* className, const wchar_t* title, HWND owner, int width,
-                            int height) {
+bool TopLevelWindow::Create(HINSTANCE module, const wchar_t* className, const wchar_t* title,
+                            HWND owner, int width, int height) {
+    module_ = module;
     WNDCLASSEXW description{};
-    if (!GetClassInfoExW(ThisModule(), className, &description)) {
+    if (!GetClassInfoExW(module, className, &description)) {
         description = {};
         description.cbSize = sizeof(description);
         description.lpfnWndProc = &TopLevelWindow::Procedure;
-        description.hInstance = ThisModule();
+        description.hInstance = module;
         description.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
         description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         description.lpszClassName = className;
         if (RegisterClassExW(&description) == 0) return false;
     }
-    PinThisModule();
     font_ = MessageFont();
     const RECT place = CentredOnWorkArea(width, height);
     CreateWindowExW(WS_EX_APPWINDOW, className, title, WS_OVERLAPPEDWINDOW, place.left, place.top,
-                    place.right - place.left, place.bottom - place.top, owner, nullptr,
-                    ThisModule(), this);
+                    place.right - place.left, place.bottom - place.top, owner, nullptr, module,
+                    this);
     return window_ != nullptr;
 }
 
@@ -103,7 +68,7 @@ HWND TopLevelWindow::AddControl(const wchar_t* className, const wchar_t* text, D
                                 int id) const {
     HWND control =
         CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr);
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), module_, nullptr);
     if (control != nullptr && font_) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
     }
@@ -135,4 +100,4 @@ LRESULT CALLBACK TopLevelWindow::Procedure(HWND window, UINT message, WPARAM wPa
     }
 }
 
-}  // namespace solvane::corvala
+}  // namespace solvane::ui

@@ -1,23 +1,19 @@
 #pragma once
 
-// A top-level window of one of the library's own classes whose messages go to a C++ object: the
-// object is bound at WM_NCCREATE and told at WM_NCDESTROY, and no exception leaves the window
-// procedure.
+// A top-level window of a class of its own whose messages go to a C++ object: the object is bound
+// at WM_NCCREATE and told at WM_NCDESTROY, and no exception leaves the window procedure. With
+// the few placement helpers such a window needs.
 
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/windows_api.h"
 
-namespace solvane::corvala {
+namespace solvane::ui {
 
 // The user's message font, the one dialogs use; null when the system gives none.
 platform::win32::GdiObject<HFONT> MessageFont();
 
 // A length in pixels at 96 dots per inch, scaled to the screen's.
 int Scaled(int pixels);
-
-// The top-level window of this process whose title starts with "Solvane", other than the
-// library's instructions window: the program's main window. Null when there is none.
-HWND FindProgramMainWindow();
 
 // A rectangle of about this size, centred in the desktop's work area and no larger than it.
 RECT CentredOnWorkArea(int width, int height);
@@ -35,9 +31,11 @@ class TopLevelWindow {
     HWND Handle() const { return window_; }
 
   protected:
-    // Registers the class on first use and makes the window, centred on the work area, owned by
-    // `owner` (which may be null) and shown in the task bar. False when either step fails.
-    bool Create(const wchar_t* className, const wchar_t* title, HWND owner, int width, int height);
+    // Registers the class in `module` on first use and makes the window, centred on the work
+    // area, owned by `owner` (which may be null) and shown in the task bar. A library passes its
+    // own module, whose code the class's procedure is. False when either step fails.
+    bool Create(HINSTANCE module, const wchar_t* className, const wchar_t* title, HWND owner,
+                int width, int height);
 
     // One message; whatever is not handled goes to DefWindowProc.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -52,7 +50,8 @@ class TopLevelWindow {
                                       LPARAM lParam) noexcept;
 
     HWND window_ = nullptr;
+    HINSTANCE module_ = nullptr;
     platform::win32::GdiObject<HFONT> font_;
 };
 
-}  // namespace solvane::corvala
+}  // namespace solvane::ui
