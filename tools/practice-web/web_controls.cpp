@@ -7,22 +7,23 @@ namespace solvane::practice {
 
 namespace {
 
-// The yellow button keeps the colours the reader's yellow-bar tests key on: an orange left
-// edge and bottom edge around the bar, and the label in near-black.
+// Buttons are flat under their captions: a caption looks the same in the two arrangements, whose
+// buttons differ in size. The yellow button keeps the colours the reader's yellow-bar tests key on:
+// an orange left edge and bottom edge around the bar, and the label in near-black.
 constexpr std::string_view kStyle = R"(
 .btn{border-radius:6px;color:#fff;font:bold 13px/1 'DejaVu Sans';
  box-shadow:0 2px 3px rgba(0,0,0,.5),inset 0 1px 0 rgba(255,255,255,.35)}
 .cap{text-align:center;white-space:nowrap}
-.bet-teal{background:linear-gradient(#2bb3a0,#167a6a)}
-.bet-teal-light{background:linear-gradient(#74e0cf,#2fae99)}
-.bet-brown{background:linear-gradient(#b77838,#7a4718)}
-.bet-brown-light{background:linear-gradient(#e0a266,#a8733e)}
-.call{background:linear-gradient(#9c5a2e,#5f3214)}
-.call-light{background:linear-gradient(#d8ad7a,#a87a46);color:#2a1606}
-.check{background:linear-gradient(#3474d6,#1c4592)}
-.check-light{background:linear-gradient(#78a8f2,#3f74c8)}
-.fold{background:linear-gradient(#c43d2f,#84231a)}
-.fold-light{background:linear-gradient(#f07e70,#bc4f41)}
+.bet-teal{background:#1f9a88}
+.bet-teal-light{background:#52cbb8}
+.bet-brown{background:#9a6029}
+.bet-brown-light{background:#c98d51}
+.call{background:#7d4421}
+.call-light{background:#c4955f;color:#2a1606}
+.check{background:#285cb4}
+.check-light{background:#5e8fe0}
+.fold{background:#a83226}
+.fold-light{background:#db6a5c}
 .dock{border-radius:10px;background:rgba(8,16,28,.72);border:1px solid #2d4058}
 .marker{border-radius:2px}
 .marker-cream{background:linear-gradient(#f4ead0 0 33%,#6d7b2c 33% 67%,#f4ead0 67%)}
@@ -76,13 +77,14 @@ std::string_view Caption(int32_t slot) {
     return "Start Game";
 }
 
-// A caption line centred on the point where the reader's template is cut.
+// A caption line centred on the point where the reader's template is cut. The line has one
+// width whatever the button's, so a caption starts at the same fraction of a pixel everywhere.
 HtmlBox CaptionAt(Point centre, Rect button, int32_t fontSize) {
-    const int32_t width = button.right - button.left + 1;
+    constexpr int32_t kLineWidth = 120;
     const int32_t lineTop = centre.y - fontSize / 2 - button.top - 1;
-    return HtmlBox(Point{0, lineTop}, width, fontSize + 2, "cap",
-                   "line-height:" + std::to_string(fontSize + 2) + "px;left:" +
-                       std::to_string(centre.x - (button.left + button.right + 1) / 2) + "px");
+    const Point corner{centre.x - kLineWidth / 2 - button.left, lineTop};
+    return HtmlBox(corner, kLineWidth, fontSize + 2, "cap",
+                   "line-height:" + std::to_string(fontSize + 2) + "px");
 }
 
 std::string Button(Rect body, Point centre, std::string_view cssClass, std::string_view caption,
