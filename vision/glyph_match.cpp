@@ -1,6 +1,7 @@
 #include "vision/glyph_match.h"
 
 #include <algorithm>
+#include <array>
 
 #include "vision/glyph_table.h"
 
@@ -10,6 +11,13 @@ namespace {
 
 constexpr int32_t kExactThreshold = 100;
 constexpr size_t kHeaderWords = 3;
+
+// The built-in sets leave the header's third word at 0 (1 for the empty number set) and nothing
+// of theirs reads it; a calibrated set keeps its safety margin there. A margin of 1 would only
+// refuse exact ties, which the table order settles, so 1 stays without effect.
+int32_t SafetyMargin(int32_t word) {
+    return word >= 2 && word <= 100 ? word : 0;
+}
 
 // One picture's side of the walk over a single row: the remainder of the current run and
 // whether that run is ink. Entering a run adds its whole length to the ink count when it is ink.
@@ -140,18 +148,30 @@ char MatchGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, int32_t 
     const size_t header = FindGlyphSet(table, setId);
     if (header == table.size()) return '.';
     const int32_t threshold = exact ? kExactThreshold : table[header + 1];
+    const int32_t margin = SafetyMargin(table[header + 2]);
     int32_t best = 0;
     char answer = '.';
+    // The best score of each character, for the margin over the nearest other character.
+    std::array<int32_t, 256> bestOf{};
     size_t pos = header + kHeaderWords;
     while (pos < table.size() && table[pos] != GLYPHSET_END) {
         const size_t start = pos;
         const int32_t score = ScoreGlyph(glyph, table, pos);
         const bool coded = TableGlyphEnded(table, pos - 1);
-        if (coded && score >= threshold && score > best) {
-            best = score;
-            answer = GlyphCodeCharacter(table[pos - 1]);
+        if (coded) {
+            const char character = GlyphCodeCharacter(table[pos - 1]);
+            int32_t& ofCharacter = bestOf[static_cast<unsigned char>(character)];
+            ofCharacter = std::max(ofCharacter, score);
+            if (score >= threshold && score > best) {
+                best = score;
+                answer = character;
+            }
         }
         if (pos == start) break;  // a glyph without words: nothing left to walk
+    }
+    if (margin == 0 || answer == '.') return answer;
+    for (size_t c = 0; c < bestOf.size(); ++c) {
+        if (c != static_cast<unsigned char>(answer) && best - bestOf[c] < margin) return '.';
     }
     return answer;
 }
