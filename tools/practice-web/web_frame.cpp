@@ -13,6 +13,7 @@ Image FrameBrowserContent(const Scene& scene, const Image& content) {
     Painter painter(window);
     DrawBrowserChrome(painter, scene);
     const Rect area = ContentRect(scene);
+    painter.FillRect(area, Bgr{});
     const int32_t width = std::min(area.right - area.left + 1, content.Width());
     const int32_t height = std::min(area.bottom - area.top + 1, content.Height());
     for (int32_t y = 0; y < height; ++y) {
