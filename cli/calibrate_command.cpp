@@ -230,7 +230,8 @@ int RunGlyphs(const CalibrateRequest& request) {
     TextRecog recog;
     recog.Init(reader.Window(), shot.anchor->x, shot.anchor->y, GLYPHSET_RANK);
     std::vector<std::string> problems;
-    const std::vector<LabelledGlyph> glyphs = CutCardGlyphs(recog, *shot.anchor, cards, problems);
+    const std::vector<LabelledGlyph> glyphs =
+        CutCardGlyphs(recog, *shot.anchor, DisplayScale(), cards, problems);
     const GlyphFileUpdate update = AddGlyphsToFile(request.out, glyphs, problems);
     if (!update.error.empty()) return Fail(update.error);
     std::printf("glyphs: %d added, %d already there\n", static_cast<int>(update.added),

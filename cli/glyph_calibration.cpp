@@ -76,7 +76,8 @@ bool ParseCardLabels(std::string_view text, CardLabels& cards, std::string& erro
     return true;
 }
 
-std::vector<LabelledGlyph> CutCardGlyphs(TextRecog& recog, Point anchor, const CardLabels& cards,
+std::vector<LabelledGlyph> CutCardGlyphs(TextRecog& recog, Point anchor, const DisplayScale& scale,
+                                         const CardLabels& cards,
                                          std::vector<std::string>& problems) {
     std::vector<LabelledGlyph> glyphs;
     for (size_t place = 0; place < cards.size(); ++place) {
@@ -86,9 +87,9 @@ std::vector<LabelledGlyph> CutCardGlyphs(TextRecog& recog, Point anchor, const C
         const char suit = card[1];
         const auto placeIndex = static_cast<int32_t>(place);
         const std::vector<Image> rankGlyphs =
-            CutBox(recog, RankGlyphBox(placeIndex).At(anchor), suit);
+            CutBox(recog, RankGlyphBox(placeIndex).At(anchor, scale), suit);
         const std::vector<Image> suitGlyphs =
-            CutBox(recog, SuitGlyphBox(placeIndex).At(anchor), suit);
+            CutBox(recog, SuitGlyphBox(placeIndex).At(anchor, scale), suit);
         const size_t wantRank = rank == 't' ? 2 : 1;
         if (rankGlyphs.size() != wantRank || suitGlyphs.size() != 1) {
             problems.push_back(PlaceName(place) + " " + card + ": cut into " +

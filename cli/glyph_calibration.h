@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "engine/table_state.h"
 #include "vision/glyph_art.h"
@@ -34,7 +35,8 @@ struct LabelledGlyph {
 // the shot) at the places around the anchor, in the card's ink. A rank gives one glyph, a ten
 // two: its one is labelled '.', which the reader drops, so it cannot pass for another rank.
 // A place whose cut gives another number of glyphs is left out with a problem line.
-std::vector<LabelledGlyph> CutCardGlyphs(TextRecog& recog, Point anchor, const CardLabels& cards,
+std::vector<LabelledGlyph> CutCardGlyphs(TextRecog& recog, Point anchor, const DisplayScale& scale,
+                                         const CardLabels& cards,
                                          std::vector<std::string>& problems);
 
 struct GlyphFileUpdate {

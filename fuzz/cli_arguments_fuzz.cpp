@@ -143,7 +143,7 @@ std::string SessionLog() {
 // The rank of the first hole card, cut from the table picture with a margin of paper.
 Image HoleCardRank(const Image& table, const practice::Scene& scene) {
     const Point anchor = practice::SceneAnchor(scene).value_or(Point{0, 0});
-    const Rect rank = RankGlyphBox(0).At(anchor);
+    const Rect rank = RankGlyphBox(0).At(anchor, scene.scale);
     Image cut;
     CropBitmap(table, rank.left - 2, rank.top - 2, rank.right + 2, rank.bottom + 2, cut);
     return cut;

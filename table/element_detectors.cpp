@@ -29,16 +29,19 @@ void SetSlot(TableState& state, int32_t slot, char mark) {
 
 }  // namespace
 
-bool PassesYellowBarTests(platform::WindowHandle window, Point p) {
-    const Rect label = kYellowLabelArea.At(p);
+bool PassesYellowBarTests(platform::WindowHandle window, Point p, const DisplayScale& scale) {
+    // The counts are of drawn areas, which grow with the square of the scale.
+    const int32_t labelPixels = scale.PxArea(kYellowLabelMinPixels);
+    const int32_t edgePixels = scale.PxArea(kYellowEdgeMinPixels);
+    const Rect label = kYellowLabelArea.At(p, scale);
     const bool dark =
-        CountIn(window, kYellowLabelGrey, label, kYellowLabelTolerance) >= kYellowLabelMinPixels ||
-        CountIn(window, kYellowLabelBlack, label, kYellowLabelTolerance) >= kYellowLabelMinPixels;
+        CountIn(window, kYellowLabelGrey, label, kYellowLabelTolerance) >= labelPixels ||
+        CountIn(window, kYellowLabelBlack, label, kYellowLabelTolerance) >= labelPixels;
     if (!dark) return false;
-    return CountIn(window, kYellowEdgeOrange, kYellowEdgeBelow.At(p), kPanelTolerance) >=
-               kYellowEdgeMinPixels ||
-           CountIn(window, kYellowEdgeOrange, kYellowEdgeAbove.At(p), kPanelTolerance) >=
-               kYellowEdgeMinPixels;
+    return CountIn(window, kYellowEdgeOrange, kYellowEdgeBelow.At(p, scale), kPanelTolerance) >=
+               edgePixels ||
+           CountIn(window, kYellowEdgeOrange, kYellowEdgeAbove.At(p, scale), kPanelTolerance) >=
+               edgePixels;
 }
 
 bool GameScreen::SearchTemplates(std::span<const int32_t> templates, const Rect& rect,
@@ -62,7 +65,7 @@ char GameScreen::DetectDialogButton(int32_t slot) {
     Point hit;
     if (!SearchTemplates(detector.templates, rect, detector.tolerance, hit)) return '.';
     AnchorOffsets around;
-    if (HitRectOffsets(slot, around)) rect = around.At(hit);
+    if (HitRectOffsets(slot, around)) rect = around.At(hit, scale_);
     return 'X';
 }
 
@@ -93,14 +96,14 @@ char GameScreen::DetectStartGameButton() {
 
 char GameScreen::DetectYellowButton() {
     Rect& rect = rects_[YellowButton];
-    rect = kYellowSearchArea.At(anchor_);
+    rect = kYellowSearchArea.At(anchor_, scale_);
     const ElementDetector detector = DetectorFor(YellowButton);
     Point hit;
     // Only the first template that hits is tested, as for the panel anchor.
     if (!SearchTemplates(detector.templates, rect, detector.tolerance, hit)) return '.';
-    if (!PassesYellowBarTests(gameWindow_, hit)) return '.';
+    if (!PassesYellowBarTests(gameWindow_, hit, scale_)) return '.';
     AnchorOffsets around;
-    if (HitRectOffsets(YellowButton, around)) rect = around.At(hit);
+    if (HitRectOffsets(YellowButton, around)) rect = around.At(hit, scale_);
     return 'X';
 }
 
@@ -156,7 +159,7 @@ TableState GameScreen::ReadElements() {
         ElementImages[BetButton] = Image{};
         ElementImages[CallButton] = Image{};
         SetSlot(state, RowLayoutMarker, DetectRowLayout());
-        if (state[RowLayoutMarker] == 'X') PlaceActionButtonsInOneRow(rects_, anchor_);
+        if (state[RowLayoutMarker] == 'X') PlaceActionButtonsInOneRow(rects_, anchor_, scale_);
         SetSlot(state, OkButton, DetectOkButton());
         SetSlot(state, CallButton, DetectCallButton());
         SetSlot(state, CheckButton, DetectCheckButton());

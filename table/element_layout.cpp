@@ -51,18 +51,18 @@ constexpr bool IsCardPlace(int32_t place) {
 
 }  // namespace
 
-ElementRects TwoRowElementRects(Point anchor) {
+ElementRects TwoRowElementRects(Point anchor, const DisplayScale& scale) {
     ElementRects rects;
     rects.fill(kEmptyElementRect);
     for (const SlotPlace& place : kTwoRowPlaces) {
-        rects[static_cast<std::size_t>(place.slot)] = place.offsets.At(anchor);
+        rects[static_cast<std::size_t>(place.slot)] = place.offsets.At(anchor, scale);
     }
     return rects;
 }
 
-void PlaceActionButtonsInOneRow(ElementRects& rects, Point anchor) {
+void PlaceActionButtonsInOneRow(ElementRects& rects, Point anchor, const DisplayScale& scale) {
     for (const SlotPlace& place : kSingleRowPlaces) {
-        rects[static_cast<std::size_t>(place.slot)] = place.offsets.At(anchor);
+        rects[static_cast<std::size_t>(place.slot)] = place.offsets.At(anchor, scale);
     }
 }
 
@@ -88,7 +88,9 @@ bool HitRectOffsets(int32_t slot, AnchorOffsets& out) {
     return false;
 }
 
-Rect SearchRegion(int32_t phase, int32_t w, int32_t h, Point lastMatch) {
+Rect SearchRegion(int32_t phase, int32_t w, int32_t h, Point lastMatch, const DisplayScale& scale) {
+    const int32_t strip = scale.Px(30);
+    const int32_t square = scale.Px(25);
     switch (phase) {
         case 1:
             return {0, 0, w / 2, h / 2};
@@ -99,18 +101,19 @@ Rect SearchRegion(int32_t phase, int32_t w, int32_t h, Point lastMatch) {
         case 4:
             return {w / 2, h / 2, w, h};
         case 5:
-            return {w / 2 - 30, 0, w / 2 + 30, h};
+            return {w / 2 - strip, 0, w / 2 + strip, h};
         case 6:
-            return {0, h / 2 - 30, w, h / 2 + 30};
+            return {0, h / 2 - strip, w, h / 2 + strip};
         case 7:
-            return {lastMatch.x - 25, lastMatch.y - 25, lastMatch.x + 25, lastMatch.y + 25};
+            return {lastMatch.x - square, lastMatch.y - square, lastMatch.x + square,
+                    lastMatch.y + square};
         default:
             return kEmptyElementRect;
     }
 }
 
-Rect HomeIconSearchRect(int32_t windowWidth) {
-    return {windowWidth - 55, 70, windowWidth, 375};
+Rect HomeIconSearchRect(int32_t windowWidth, const DisplayScale& scale) {
+    return {windowWidth - scale.Px(55), scale.Px(70), windowWidth, scale.Px(375)};
 }
 
 }  // namespace solvane

@@ -38,8 +38,9 @@ constexpr std::string_view kChromiumContentClass = "Chrome_RenderWidgetHostHWND"
 constexpr std::string_view kEdgeContentClass = "Windows.UI.Core.CoreWindow";
 constexpr std::size_t kClassBuffer = 100;
 
-// The content size the game is drawn for, and the spare width asked for while the height is
-// being corrected, so that the width is corrected in a later pass.
+// The content size the game is drawn for, in page pixels; on the screen it is that at the display
+// scale, or the fit would shrink the page and cut the game off. The spare width asked for while
+// the height is being corrected only makes the width a later pass's work: a window length, kept.
 constexpr int32_t kContentWidth = 848;
 constexpr int32_t kContentHeight = 600;
 constexpr int32_t kSpareWidth = 5;
@@ -79,19 +80,20 @@ void SendZoomReset() {
     input->SendKey({control, platform::kKeyUpFlag});
 }
 
-// Resizes the window so that its content area R becomes 848 x targetHeight: the height first
-// (with 5 pixels of spare width), the width in a later pass. True when it asked for a resize.
+// Resizes the window so that its content area R becomes targetWidth x targetHeight (screen
+// pixels): the height first (with 5 pixels of spare width), the width in a later pass. True when
+// it asked for a resize.
 bool FitContent(platform::WindowSystem& windows, WindowHandle window, const Rect& content,
-                int32_t targetHeight) {
+                int32_t targetWidth, int32_t targetHeight) {
     Rect outer;
     if (!windows.WindowRect(window, outer)) return false;
     if (Height(content) != targetHeight) {
-        windows.ResizeWindow(window, Width(outer) - Width(content) + kContentWidth + kSpareWidth,
+        windows.ResizeWindow(window, Width(outer) - Width(content) + targetWidth + kSpareWidth,
                              Height(outer) - Height(content) + targetHeight);
         return true;
     }
-    if (Width(content) != kContentWidth) {
-        windows.ResizeWindow(window, Width(outer) - Width(content) + kContentWidth, Height(outer));
+    if (Width(content) != targetWidth) {
+        windows.ResizeWindow(window, Width(outer) - Width(content) + targetWidth, Height(outer));
         return true;
     }
     return false;
@@ -120,7 +122,7 @@ bool GameScreen::FindGameArea() {
     const Rect& window = GameSearch.previousRect;
     const int32_t w = Width(window);
     const int32_t h = Height(window);
-    const Rect region = SearchRegion(phase, w, h, GameSearch.lastMatch);
+    const Rect region = SearchRegion(phase, w, h, GameSearch.lastMatch, scale_);
     bool found = false;
     if (GameSearch.areaFound && !zoomed && !fitted && !wholeWindowCaptures_) {
         // The anchor is expected where it was, of the kind it was: the pass takes what its
@@ -128,9 +130,9 @@ bool GameScreen::FindGameArea() {
         const Point heldAnchor = anchor_;
         const ElementRects heldRects = rects_;
         const GameSearchState before = GameSearch;
-        std::vector<Rect> parts = AnchorCheckRects(w, h, GameSearch.lastMatch);
+        std::vector<Rect> parts = AnchorCheckRects(w, h, GameSearch.lastMatch, scale_);
         const std::vector<Rect> reads =
-            ElementReadRects(TwoRowElementRects(heldAnchor), heldAnchor, heldKind);
+            ElementReadRects(TwoRowElementRects(heldAnchor, scale_), heldAnchor, heldKind, scale_);
         parts.insert(parts.end(), reads.begin(), reads.end());
         CaptureGameWindow(parts);
         found = SearchAnchor(region, w);
@@ -212,7 +214,8 @@ bool GameScreen::FitBrowserContent() {
     if (const WindowHandle chromium = FindChildByClass(gameWindow_, kChromiumContentClass);
         chromium != WindowHandle::None) {
         return windows->WindowRect(chromium, content) &&
-               FitContent(*windows, gameWindow_, content, kContentHeight);
+               FitContent(*windows, gameWindow_, content, scale_.Px(kContentWidth),
+                          scale_.Px(kContentHeight));
     }
     const WindowHandle edge = FindChildByClass(gameWindow_, kEdgeContentClass);
     Rect outer;
@@ -222,8 +225,8 @@ bool GameScreen::FitBrowserContent() {
     }
     // Edge draws its own bar above the content: measure from the home icon beside it.
     const int32_t targetHeight =
-        GameSearch.homeIcon.y + outer.top - content.top + kEdgeHomeToContent;
-    return FitContent(*windows, gameWindow_, content, targetHeight);
+        GameSearch.homeIcon.y + outer.top - content.top + scale_.Px(kEdgeHomeToContent);
+    return FitContent(*windows, gameWindow_, content, scale_.Px(kContentWidth), targetHeight);
 }
 
 void GameScreen::CaptureGameWindow(std::span<const Rect> parts) {
@@ -271,7 +274,7 @@ SnapshotPartsScope GameScreen::PartsScope() const {
 }
 
 void GameScreen::SearchHomeIcon(int32_t windowWidth) {
-    const Rect r = HomeIconSearchRect(windowWidth);
+    const Rect r = HomeIconSearchRect(windowWidth, scale_);
     const ToleranceScope scope(kHomeIconTolerance);
     Point hit;
     GameSearch.HomeIconFound = FindBitmapInWindowTolerant(
@@ -286,7 +289,7 @@ bool GameScreen::SearchPanelAnchor(const Rect& region, int32_t windowWidth) {
     // Only the first template that hits is tested; a failed test does not try the next one.
     if (!SearchTemplates(kYellowBarTemplates, region, kPanelTolerance, hit)) return false;
     GameSearch.lastMatch = hit;
-    if (!PassesYellowBarTests(gameWindow_, hit)) return false;
+    if (!PassesYellowBarTests(gameWindow_, hit, scale_)) return false;
     GameSearch.PanelOnLeft = hit.x < windowWidth / 3;
     anchor_ = hit;
     ApplyLayout();
@@ -302,7 +305,8 @@ bool GameScreen::SearchTableAnchor(const Rect& region) {
     } else if (SearchTemplates(std::array{kSecondTablePieceTemplate}, region, kTableAnchorTolerance,
                                hit)) {
         GameSearch.lastMatch = hit;
-        anchor_ = {hit.x + kSecondTablePieceOffset.x, hit.y + kSecondTablePieceOffset.y};
+        const Point offset = scale_.Px(kSecondTablePieceOffset);
+        anchor_ = {hit.x + offset.x, hit.y + offset.y};
     } else {
         return false;
     }

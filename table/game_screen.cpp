@@ -26,7 +26,12 @@ bool GameScreen::IsGameAreaFound() const {
 }
 
 void GameScreen::ApplyLayout() {
-    rects_ = TwoRowElementRects(anchor_);
+    rects_ = TwoRowElementRects(anchor_, scale_);
+}
+
+void GameScreen::SetDisplayScale(const DisplayScale& scale) {
+    scale_ = scale;
+    if (IsGameAreaFound()) ApplyLayout();
 }
 
 const Rect& GameScreen::ElementRect(int32_t slot) const {
@@ -48,7 +53,7 @@ void GameScreen::AdoptGameArea(platform::WindowHandle window, Point anchor) {
 
 std::vector<Rect> GameScreen::ElementReadParts() const {
     if (wholeWindowCaptures_) return {};
-    return ElementReadRects(rects_, anchor_, GameSearch.anchorKind);
+    return ElementReadRects(rects_, anchor_, GameSearch.anchorKind, scale_);
 }
 
 bool GameScreen::SameSizeAsSnapshot() const {

@@ -56,6 +56,10 @@ class GameScreen {
     void SetWholeWindowCaptures(bool whole) { wholeWindowCaptures_ = whole; }
     // A game window is set and the anchor is not (0, 0).
     bool IsGameAreaFound() const;
+    // The display scale the browser draws the page at (system DPI / 96); every page length of
+    // the layout goes through it. 100 % until set; a change lays the rectangles out again.
+    void SetDisplayScale(const DisplayScale& scale);
+    const DisplayScale& Scale() const { return scale_; }
     // Sets the 26 element rectangles around the anchor, action buttons in two rows.
     void ApplyLayout();
 
@@ -157,6 +161,7 @@ class GameScreen {
     platform::WindowHandle gameWindow_ = platform::WindowHandle::None;
     TextRecog textRecog_;
     Point anchor_;
+    DisplayScale scale_;
     // The game window's rectangle when SnapshotBitmap was taken (empty before the first capture).
     Rect snapshotRect_;
     ElementRects rects_{};
@@ -170,7 +175,8 @@ class GameScreen {
 };
 
 // The two pixel tests of a yellow-bar hit P in the window's snapshot: at least 50 dark-label
-// pixels right of it, and at least 10 orange pixels below or above its edge.
-bool PassesYellowBarTests(platform::WindowHandle window, Point p);
+// pixels right of it, and at least 10 orange pixels below or above its edge; the areas and the
+// counts (as areas) at the scale.
+bool PassesYellowBarTests(platform::WindowHandle window, Point p, const DisplayScale& scale);
 
 }  // namespace solvane

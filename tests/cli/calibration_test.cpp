@@ -111,8 +111,8 @@ size_t CalibrateFromShots(practice::Skin skin, const fs::path& folder) {
         TextRecog recog;
         recog.Init(reader.Window(), 0, 0, GLYPHSET_RANK);
         std::vector<std::string> glyphProblems;
-        const auto glyphs =
-            cli::CutCardGlyphs(recog, practice::TableAnchor(scene), LabelsOf(scene), glyphProblems);
+        const auto glyphs = cli::CutCardGlyphs(recog, practice::TableAnchor(scene), scene.scale,
+                                               LabelsOf(scene), glyphProblems);
         cli::AddGlyphsToFile(folder / "glyphs.txt", glyphs, glyphProblems);
         problems += glyphProblems.size();
     }

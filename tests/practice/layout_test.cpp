@@ -8,11 +8,32 @@ namespace solvane::practice {
 namespace {
 
 constexpr Point kAnchor{600, 370};
+const DisplayScale kUnit;
 
 struct SlotRectCase {
     int32_t slot;
     Rect expected;
 };
+
+// At 150 % every offset is 1.5 times its page length, rounded half away from zero; the window's
+// halves stay the window's.
+TEST(LayoutTest, AtAScaleEveryPageOffsetGrowsByOneRoundingRule) {
+    const DisplayScale scale = DisplayScale::FromFactor(1.5).value();
+    const Point anchor{900, 555};
+    const ElementRects rects = TwoRowElementRects(anchor, scale);
+    EXPECT_EQ(rects[BetButton], (Rect{900 - 95, 555 + 57, 900 + 44, 555 + 86}));
+    EXPECT_EQ(rects[FoldButton], (Rect{900 - 249, 555 + 131, 900 - 117, 555 + 180}));
+    EXPECT_EQ(rects[0], kEmptyElementRect);
+    ElementRects oneRow = rects;
+    PlaceActionButtonsInOneRow(oneRow, anchor, scale);
+    EXPECT_EQ(oneRow[CallButton], (Rect{900 - 149, 555 + 60, 900 - 75, 555 + 120}));
+    EXPECT_EQ(RankGlyphBox(0).At(anchor, scale), (Rect{900 - 483, 555 + 51, 900 - 456, 555 + 81}));
+    EXPECT_EQ(SuitGlyphBox(6).At(anchor, scale),
+              (Rect{900 - 257, 555 - 165, 900 - 207, 555 - 116}));
+    EXPECT_EQ(SearchRegion(5, 1297, 1081, {0, 0}, scale), (Rect{603, 0, 693, 1081}));
+    EXPECT_EQ(SearchRegion(7, 1297, 1081, {300, 400}, scale), (Rect{262, 362, 338, 438}));
+    EXPECT_EQ(HomeIconSearchRect(1297, scale), (Rect{1297 - 83, 105, 1297, 563}));
+}
 
 // Hand-worked from the anchor (600, 370).
 TEST(LayoutTest, TwoRowLayoutPlacesEverySlot) {
@@ -23,16 +44,16 @@ TEST(LayoutTest, TwoRowLayoutPlacesEverySlot) {
         {21, {434, 409, 522, 442}}, {22, {434, 457, 522, 490}}, {23, {0, 10, 0, 10}},
         {24, {421, 450, 452, 476}}, {25, {0, 10, 0, 10}},
     };
-    const ElementRects rects = TwoRowElementRects(kAnchor);
+    const ElementRects rects = TwoRowElementRects(kAnchor, kUnit);
     for (const SlotRectCase& c : cases) {
         EXPECT_EQ(rects[static_cast<size_t>(c.slot)], c.expected) << "slot " << c.slot;
     }
 }
 
 TEST(LayoutTest, SingleRowLayoutMovesOnlyTheActionButtons) {
-    ElementRects rects = TwoRowElementRects(kAnchor);
+    ElementRects rects = TwoRowElementRects(kAnchor, kUnit);
     const ElementRects before = rects;
-    PlaceActionButtonsInOneRow(rects, kAnchor);
+    PlaceActionButtonsInOneRow(rects, kAnchor, kUnit);
     EXPECT_EQ(rects[BetButton], (Rect{576, 411, 626, 450}));
     EXPECT_EQ(rects[CallButton], (Rect{501, 410, 550, 450}));
     EXPECT_EQ(rects[CheckButton], (Rect{501, 410, 550, 450}));
@@ -42,11 +63,11 @@ TEST(LayoutTest, SingleRowLayoutMovesOnlyTheActionButtons) {
 }
 
 TEST(LayoutTest, CardBoxesStepFiftyPixelsAlongTheBoard) {
-    EXPECT_EQ(RankGlyphBox(0).At(kAnchor), (Rect{278, 404, 296, 424}));
-    EXPECT_EQ(SuitGlyphBox(1).At(kAnchor), (Rect{351, 424, 370, 443}));
-    EXPECT_EQ(RankGlyphBox(2).At(kAnchor), (Rect{224, 238, 242, 258}));
-    EXPECT_EQ(RankGlyphBox(6).At(kAnchor), (Rect{424, 238, 442, 258}));
-    EXPECT_EQ(SuitGlyphBox(6).At(kAnchor), (Rect{429, 260, 462, 293}));
+    EXPECT_EQ(RankGlyphBox(0).At(kAnchor, kUnit), (Rect{278, 404, 296, 424}));
+    EXPECT_EQ(SuitGlyphBox(1).At(kAnchor, kUnit), (Rect{351, 424, 370, 443}));
+    EXPECT_EQ(RankGlyphBox(2).At(kAnchor, kUnit), (Rect{224, 238, 242, 258}));
+    EXPECT_EQ(RankGlyphBox(6).At(kAnchor, kUnit), (Rect{424, 238, 442, 258}));
+    EXPECT_EQ(SuitGlyphBox(6).At(kAnchor, kUnit), (Rect{429, 260, 462, 293}));
 }
 
 TEST(LayoutTest, SearchRegionsOfTheSevenPhases) {
@@ -54,7 +75,7 @@ TEST(LayoutTest, SearchRegionsOfTheSevenPhases) {
                              {432, 360, 864, 721}, {402, 0, 462, 721}, {0, 330, 864, 390},
                              {75, 175, 125, 225}};
     for (int32_t phase = 1; phase <= 7; ++phase) {
-        EXPECT_EQ(SearchRegion(phase, 864, 721, {100, 200}), expected[phase - 1]) << phase;
+        EXPECT_EQ(SearchRegion(phase, 864, 721, {100, 200}, kUnit), expected[phase - 1]) << phase;
     }
 }
 
@@ -65,9 +86,9 @@ TEST(LayoutTest, DrawnElementsSitInsideTheirSearchAndClickRectangles) {
         const Scene scene = RandomScene(seed);
         const auto anchor = SceneAnchor(scene);
         if (!anchor) continue;
-        ElementRects rects = TwoRowElementRects(*anchor);
-        if (IsSingleRow(scene)) PlaceActionButtonsInOneRow(rects, *anchor);
-        rects[YellowButton] = kYellowSearchArea.At(*anchor);
+        ElementRects rects = TwoRowElementRects(*anchor, scene.scale);
+        if (IsSingleRow(scene)) PlaceActionButtonsInOneRow(rects, *anchor, scene.scale);
+        rects[YellowButton] = kYellowSearchArea.At(*anchor, scene.scale);
         for (int32_t slot = 0; slot < kTableStateLength; ++slot) {
             const auto place = PlaceOf(scene, slot);
             if (!place) continue;

@@ -187,7 +187,7 @@ TEST_F(TableReadingTest, YellowBarNeedsFiftyLabelPixelsAndTenOrangeOnes) {
         PaintCount(label, c.labelPixels, kBlack);
         PaintCount(below, c.orangeBelow, kOrange);
         PaintCount(above, c.orangeAbove, kOrange);
-        EXPECT_EQ(PassesYellowBarTests(kPictureWindow, bar), c.passes) << c.name;
+        EXPECT_EQ(PassesYellowBarTests(kPictureWindow, bar, DisplayScale()), c.passes) << c.name;
         EXPECT_EQ(screen.DetectYellowButton(), c.passes ? 'X' : '.') << c.name;
     }
 }

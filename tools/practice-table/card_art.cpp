@@ -94,7 +94,7 @@ std::optional<GlyphPicture> SuitPicture(Skin skin, int32_t place, char suit) {
 }
 
 Rect CardRect(int32_t place, Point anchor) {
-    const Rect rank = RankGlyphBox(place).At(anchor);
+    const Rect rank = RankGlyphBox(place).At(anchor, DisplayScale());
     if (IsHoleCardPlace(place)) return {rank.left - 5, rank.top - 5, rank.left + 42, rank.top + 56};
     return {rank.left - 4, rank.top - 4, rank.left + 43, rank.top + 60};
 }
@@ -112,8 +112,8 @@ void DrawCard(Painter& p, Skin skin, int32_t place, Point anchor, const CardFace
     p.FillRoundedRect({card.left + 1, card.top + 1, card.right - 1, card.bottom - 1}, 2,
                       dusk ? kDuskPaper : kPaper);
     const Bgr ink = InkFor(face.suit);
-    PrintSkinnedRank(p, skin, RankGlyphBox(place).At(anchor), face.rank, ink);
-    const Rect suitBox = SuitGlyphBox(place).At(anchor);
+    PrintSkinnedRank(p, skin, RankGlyphBox(place).At(anchor, DisplayScale()), face.rank, ink);
+    const Rect suitBox = SuitGlyphBox(place).At(anchor, DisplayScale());
     const auto suit = SuitPicture(skin, place, face.suit);
     if (!suit) return;
     PrintSuit(p, suitBox, *suit, ink);

@@ -12,17 +12,17 @@ Point Add(Point a, Point b) {
 }
 
 // The rectangle a dialog or yellow-button detector moves its slot onto around a hit.
-Rect HitRect(int32_t slot, Point centre) {
+Rect HitRect(int32_t slot, Point centre, const DisplayScale& scale) {
     AnchorOffsets offsets;
     if (!HitRectOffsets(slot, offsets)) return {centre.x, centre.y, centre.x, centre.y};
-    return offsets.At(centre);
+    return offsets.At(centre, scale);
 }
 
 // The slot rectangle of an action button in the scene's arrangement.
 Rect ActionSlotRect(const Scene& scene, int32_t slot) {
     const Point anchor = TableAnchor(scene);
-    ElementRects rects = TwoRowElementRects(anchor);
-    if (IsSingleRow(scene)) PlaceActionButtonsInOneRow(rects, anchor);
+    ElementRects rects = TwoRowElementRects(anchor, scene.scale);
+    if (IsSingleRow(scene)) PlaceActionButtonsInOneRow(rects, anchor, scene.scale);
     return rects[static_cast<size_t>(slot)];
 }
 
@@ -144,7 +144,7 @@ std::optional<ElementPlace> PlaceOf(const Scene& scene, int32_t slot) {
         case YesButton:
         case StartGameButton: {
             const Point centre = Add(DialogAnchor(scene), DialogButtonCentre(slot));
-            return ElementPlace{DialogTemplate(slot), centre, HitRect(slot, centre)};
+            return ElementPlace{DialogTemplate(slot), centre, HitRect(slot, centre, scene.scale)};
         }
         case YellowButton: {
             const Point bar = YellowBarCentre(scene);
@@ -175,7 +175,7 @@ std::optional<Rect> ReaderClickRect(const Scene& scene, int32_t slot) {
     const auto place = PlaceOf(scene, slot);
     if (!place || slot == RowLayoutMarker) return std::nullopt;
     if (slot >= BetButton) return ActionSlotRect(scene, slot);
-    return HitRect(slot, place->centre);
+    return HitRect(slot, place->centre, scene.scale);
 }
 
 int32_t ElementAtPoint(const Scene& scene, Point point) {

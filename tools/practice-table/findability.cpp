@@ -75,8 +75,8 @@ std::optional<AnchorHit> ExpectedAnchor(const Scene& scene, Rect region) {
     }
     if (scene.kind != SceneKind::Table) return std::nullopt;
     const Point anchor = TableAnchor(scene);
-    const Point piece183{anchor.x - kSecondTablePieceOffset.x,
-                         anchor.y - kSecondTablePieceOffset.y};
+    const Point offset = scene.scale.Px(kSecondTablePieceOffset);
+    const Point piece183{anchor.x - offset.x, anchor.y - offset.y};
     if ((!scene.hide157 && Inside(region, TemplateRect(kTablePieceTemplate, anchor))) ||
         Inside(region, TemplateRect(kSecondTablePieceTemplate, piece183))) {
         return AnchorHit{false, anchor};
@@ -88,7 +88,8 @@ std::optional<AnchorHit> ExpectedAnchor(const Scene& scene, Rect region) {
 // yellow bar. A phase-7 pass looks around it.
 Point LastHit(const Scene& scene, Point anchor) {
     if (scene.kind == SceneKind::Table && scene.hide157) {
-        return {anchor.x - kSecondTablePieceOffset.x, anchor.y - kSecondTablePieceOffset.y};
+        const Point offset = scene.scale.Px(kSecondTablePieceOffset);
+        return {anchor.x - offset.x, anchor.y - offset.y};
     }
     return anchor;
 }
@@ -132,7 +133,7 @@ class ReaderOnScene {
     }
 
     void CheckPhase(int32_t phase, Point lastHit, std::vector<std::string>& problems) {
-        const Rect region = SearchRegion(phase, width_, height_, lastHit);
+        const Rect region = SearchRegion(phase, width_, height_, lastHit, scene_.scale);
         const auto expected = ExpectedAnchor(scene_, region);
         const auto found = PassInPhase(phase, lastHit);
         const bool same =

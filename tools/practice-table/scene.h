@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/display_scale.h"
 #include "base/geometry.h"
 #include "engine/table_state.h"
 
@@ -61,6 +62,8 @@ struct Scene {
     // Which opponents sit at the table, for the picture only.
     int32_t opponents = 3;
     Skin skin = Skin::Classic;
+    // The display scale the browser draws the page at; the window and everything in it grow.
+    DisplayScale scale;
 };
 
 // The browser frame around the content: left, right and bottom borders.

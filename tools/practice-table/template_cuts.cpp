@@ -106,8 +106,8 @@ TemplateCut CutFor(int32_t templateId) {
         cut.rect = TemplateRect(157, TableAnchor(cut.scene));
     } else if (templateId == 183) {
         const Point anchor = TableAnchor(cut.scene);
-        cut.rect = TemplateRect(
-            183, {anchor.x - kSecondTablePieceOffset.x, anchor.y - kSecondTablePieceOffset.y});
+        const Point offset = cut.scene.scale.Px(kSecondTablePieceOffset);
+        cut.rect = TemplateRect(183, {anchor.x - offset.x, anchor.y - offset.y});
     } else if (templateId == 988) {
         const Point corner = HomeIconCorner(cut.scene);
         cut.rect = {corner.x, corner.y, corner.x + kHomeIconSize - 1, corner.y + kHomeIconSize - 1};
