@@ -66,7 +66,7 @@ std::string_view SuitText(char suit) {
 
 // The card's paper around its two boxes, as the pixel renderer places it.
 Rect CardRect(int32_t place, Point anchor) {
-    const Rect rank = RankGlyphBox(place).At(anchor);
+    const Rect rank = RankGlyphBox(place).At(anchor, DisplayScale());
     if (IsHoleCardPlace(place)) return {rank.left - 5, rank.top - 5, rank.left + 42, rank.top + 56};
     return {rank.left - 4, rank.top - 4, rank.left + 43, rank.top + 60};
 }
@@ -78,8 +78,8 @@ std::string Card(int32_t place, Point anchor, Point origin, const CardFace& face
         return HtmlBox(card, "place").Markup();
     }
     const std::string ink = IsRed(face.suit) ? " red" : " dark";
-    const Rect rankBox = InPage(RankGlyphBox(place).At(anchor), origin);
-    const Rect suitBox = InPage(SuitGlyphBox(place).At(anchor), origin);
+    const Rect rankBox = InPage(RankGlyphBox(place).At(anchor, DisplayScale()), origin);
+    const Rect suitBox = InPage(SuitGlyphBox(place).At(anchor, DisplayScale()), origin);
     const bool hole = IsHoleCardPlace(place);
     const std::string rankClass = "rank" + ink + (face.rank == 't' ? " ten" : "");
     const std::string suitClass = "suit" + ink + (hole ? "" : " big");

@@ -160,12 +160,19 @@ std::string DocumentMarkup(const Scene& scene) {
 
 }  // namespace
 
+Scene AtPageScale(const Scene& scene) {
+    Scene page = scene;
+    page.scale = DisplayScale();
+    return page;
+}
+
 PageSize WebPageSize(const Scene& scene) {
-    const Rect content = ContentRect(scene);
+    const Rect content = ContentRect(AtPageScale(scene));
     return {content.right - content.left + 1, content.bottom - content.top + 1};
 }
 
-std::string WebPage(const Scene& scene) {
+std::string WebPage(const Scene& shown) {
+    const Scene scene = AtPageScale(shown);
     const PageSize size = WebPageSize(scene);
     std::string page =
         "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Riverside Hold'em</title>"

@@ -7,6 +7,10 @@
 
 namespace solvane::practice {
 
+// The scene as its page lays it out: in page pixels, at 100 %. The browser applies the display
+// scale when it draws the page.
+Scene AtPageScale(const Scene& scene);
+
 // The size of a scene's content area, which the page fills: the browser's viewport, in CSS
 // pixels.
 struct PageSize {
@@ -19,7 +23,8 @@ PageSize WebPageSize(const Scene& scene);
 // anchor ornaments and the chat panel as CSS and inline SVG, buttons and cards as styled HTML
 // with text in real fonts, every element at the renderer's place. A scene without a game gives
 // a plain document page. Nothing is fetched: the fonts are the system's (DejaVu Sans,
-// Liberation Sans Narrow). The scene must pass ValidateScene.
+// Liberation Sans Narrow). The scene must pass ValidateScene; its display scale is left to the
+// browser.
 std::string WebPage(const Scene& scene);
 
 }  // namespace solvane::practice
