@@ -6,6 +6,7 @@
 
 #include "vision/glyph_art.h"
 #include "vision/glyph_table.h"
+#include "vision/scaled_glyphs.h"
 
 namespace solvane {
 
@@ -55,6 +56,14 @@ void UseGlyphTable(std::vector<int32_t> words) {
 void UseBuiltInGlyphTable() {
     Own().words.clear();
     Own().inUse = false;
+}
+
+void UseBuiltInGlyphTableAt(const DisplayScale& scale) {
+    if (scale.IsUnit()) {
+        UseBuiltInGlyphTable();
+        return;
+    }
+    UseGlyphTable(ScaledGlyphTable(GlyphTable, scale));
 }
 
 bool UsingOwnGlyphTable() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/display_scale.h"
+
 namespace solvane {
 
 // The table every TextRecog read uses now.
@@ -18,6 +20,8 @@ std::span<const int32_t> ActiveGlyphTable();
 // start-up or by a test, before reads run (the table is process-wide, UI thread only).
 void UseGlyphTable(std::vector<int32_t> words);
 void UseBuiltInGlyphTable();
+// The built-in table drawn at a display scale (ScaledGlyphTable); at 100 % the built-in one.
+void UseBuiltInGlyphTableAt(const DisplayScale& scale);
 // Whether a table other than the built-in one is in use.
 bool UsingOwnGlyphTable();
 

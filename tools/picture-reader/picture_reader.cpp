@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "table/reader_state.h"
+#include "vision/active_glyph_table.h"
 
 namespace solvane {
 
@@ -24,9 +25,17 @@ PictureReader::PictureReader(Image picture, const PictureReadOptions& options,
                                          std::move(picture), options.className, options.title);
     system_->desktop.SetForegroundWindow(window_);
     ResetReaderState();
+    screen_.SetDisplayScale(options.scale);
+    // Without a user's glyphs, the built-in ones as the game draws them at the picture's scale.
+    if (!options.scale.IsUnit() && !UsingOwnGlyphTable()) {
+        UseBuiltInGlyphTableAt(options.scale);
+        scaledBuiltInGlyphs_ = true;
+    }
 }
 
-PictureReader::~PictureReader() = default;
+PictureReader::~PictureReader() {
+    if (scaledBuiltInGlyphs_) UseBuiltInGlyphTable();
+}
 
 PictureReading PictureReader::Read() {
     Settings = settings_;

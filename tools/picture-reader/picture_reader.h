@@ -24,6 +24,8 @@ struct PictureReadOptions {
     SettingsValues settings;
     // Where the window's top-left corner lies on the simulated screen.
     Point windowCorner{0, 0};
+    // The display scale the picture was drawn at.
+    DisplayScale scale;
 };
 
 class PictureReader {
@@ -50,6 +52,7 @@ class PictureReader {
     SettingsValues settings_;
     GameScreen screen_;
     Engine engine_;
+    bool scaledBuiltInGlyphs_ = false;
 };
 
 }  // namespace solvane

@@ -154,6 +154,7 @@ void DrawButtonBody(Painter& p, Rect body, const ButtonLook& look) {
 }
 
 void DrawActionButton(Painter& p, Skin skin, const ElementPlace& place) {
+    const PieceScope piece(p, place.centre);
     const ButtonLook look = ActionLook(skin, place.templateId);
     DrawButtonBody(p, place.body, look);
     DrawSkinnedCaption(p, skin, place.centre, place.templateId, look);
@@ -172,6 +173,7 @@ void DrawDuskRowMarker(Painter& p, const ElementPlace& place) {
 }
 
 void DrawRowMarker(Painter& p, Skin skin, const ElementPlace& place) {
+    const PieceScope piece(p, place.centre);
     if (skin == Skin::Dusk) {
         DrawDuskRowMarker(p, place);
         return;
@@ -241,6 +243,7 @@ void DrawDialog(Painter& p, const Scene& scene) {
     for (int32_t slot : {OkButton, YesButton, NoButton, PlayAgainButton, StartGameButton}) {
         const auto place = PlaceOf(scene, slot);
         if (!place) continue;
+        const PieceScope piece(p, place->centre);
         DrawButtonBody(p, place->body, look);
         DrawSkinnedCaption(p, scene.skin, place->centre, place->templateId, look);
     }
@@ -250,6 +253,7 @@ void DrawYellowButton(Painter& p, const Scene& scene) {
     const auto place = PlaceOf(scene, YellowButton);
     if (!place) return;
     const Point bar = place->centre;
+    const PieceScope piece(p, bar);
     const Rect body = place->body;
     const Rect barRect = TemplateRect(place->templateId, bar);
     const bool orangeBelow = scene.yellowShade != YellowShade::Lemon;

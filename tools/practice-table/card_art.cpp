@@ -22,7 +22,9 @@ Bgr InkFor(char suit) {
     return BgrOf(ink);
 }
 
+// From its first column past the blank one: the reader's glyph at a scale is counted from there.
 void PrintGlyph(Painter& p, const GlyphPicture& glyph, int32_t left, int32_t top, Bgr ink) {
+    const PieceScope piece(p, {left + 1, top});
     for (int32_t y = 0; y < glyph.height; ++y) {
         for (int32_t x = 0; x < glyph.width; ++x) {
             if (glyph.InkAt(x, y)) p.Plot(left + x, top + y, ink);

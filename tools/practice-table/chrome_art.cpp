@@ -47,6 +47,7 @@ void DrawToolbar(Painter& p, const Scene& scene, int32_t top, int32_t bottom) {
 // The house on a tile framed in a lighter blue, with siding on its walls: any shifted copy
 // of the icon differs in many pixels, so the reader's tolerant search lands on the icon itself.
 void DrawHouse(Painter& p, Point corner) {
+    const PieceScope piece(p, corner);
     const Rect tile{corner.x, corner.y, corner.x + 22, corner.y + 22};
     p.FillRect(tile, kTileFrame);
     p.FillRect({tile.left + 1, tile.top + 1, tile.right - 1, tile.bottom - 1}, kTile);
@@ -65,6 +66,7 @@ void DrawHouse(Painter& p, Point corner) {
 }  // namespace
 
 Point HomeIconCorner(const Scene& scene) {
+    if (!scene.scale.IsUnit()) return ChromeMapping(scene).Map(HomeIconCorner(PageScene(scene)));
     return {scene.windowWidth - 40, scene.contentOrigin.y - 31};
 }
 

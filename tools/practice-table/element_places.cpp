@@ -66,13 +66,32 @@ Rect YellowBody(Point bar) {
     return {bar.x - 3, bar.y - 14, bar.x + 158, bar.y + 16};
 }
 
+// The place at a scale: the page's centre through the game's mapping, the body as the reader
+// sees it around that centre (or, for the yellow button, the page's body on the screen).
+std::optional<ElementPlace> ScreenPlaceOf(const Scene& scene, int32_t slot) {
+    const std::optional<ElementPlace> page = PlaceOf(PageScene(scene), slot);
+    if (!page) return std::nullopt;
+    const PageToScreen mapping = GameMapping(scene);
+    ElementPlace place{page->templateId, mapping.Map(page->centre), mapping.Box(page->body)};
+    if (slot >= BetButton && slot <= FoldButton) {
+        place.body = ActionSlotRect(scene, slot);
+    } else if (slot == RowLayoutMarker) {
+        place.body = TemplateRect(place.templateId, place.centre, scene.scale);
+    } else if (slot != YellowButton) {
+        place.body = HitRect(slot, place.centre, scene.scale);
+    }
+    return place;
+}
+
 }  // namespace
 
-Rect TemplateRect(int32_t templateId, Point centre) {
+Rect TemplateRect(int32_t templateId, Point centre, const DisplayScale& scale) {
     const TemplateInfo info = TemplateById(templateId);
-    const int32_t left = centre.x - info.width / 2;
-    const int32_t top = centre.y - info.height / 2;
-    return {left, top, left + info.width - 1, top + info.height - 1};
+    const int32_t width = scale.Px(info.width);
+    const int32_t height = scale.Px(info.height);
+    const int32_t left = centre.x - width / 2;
+    const int32_t top = centre.y - height / 2;
+    return {left, top, left + width - 1, top + height - 1};
 }
 
 int32_t BetTemplate(BetColouring colouring, bool highlighted) {
@@ -136,6 +155,7 @@ Point ActionButtonCentre(int32_t slot, bool singleRow) {
 
 std::optional<ElementPlace> PlaceOf(const Scene& scene, int32_t slot) {
     if (slot < 0 || slot >= kTableStateLength) return std::nullopt;
+    if (!scene.scale.IsUnit()) return ScreenPlaceOf(scene, slot);
     if (ShownState(scene)[static_cast<size_t>(slot)] != 'X') return std::nullopt;
     switch (slot) {
         case OkButton:

@@ -27,8 +27,9 @@ std::optional<Rect> ReaderClickRect(const Scene& scene, int32_t slot);
 // The shown element whose clickable body holds the window point, or -1.
 int32_t ElementAtPoint(const Scene& scene, Point point);
 
-// The rectangle a template occupies when its centre is at centre (inclusive).
-Rect TemplateRect(int32_t templateId, Point centre);
+// The rectangle a template occupies when its centre is at centre (inclusive), at its listed size
+// or that size at a scale.
+Rect TemplateRect(int32_t templateId, Point centre, const DisplayScale& scale = DisplayScale());
 
 // The template each styled element shows.
 int32_t BetTemplate(BetColouring colouring, bool highlighted);

@@ -16,6 +16,19 @@ namespace solvane::practice {
 
 namespace {
 
+constexpr int32_t kHomeIconSide = 23;
+
+// The home icon is searched with a share of mismatching pixels allowed, and the first place
+// that passes is taken. At 100 % its siding makes every shifted place fail; at a scale its edges
+// are a smaller share of its pixels, so the place a pixel before it may pass first. The icon
+// serves only the fit, which needs it found, not its exact place.
+bool SameHomeIcon(const std::optional<Point>& found, const std::optional<Point>& expected,
+                  const DisplayScale& scale) {
+    if (found.has_value() != expected.has_value()) return false;
+    if (!found || scale.IsUnit()) return found == expected;
+    return std::abs(found->x - expected->x) <= 1 && std::abs(found->y - expected->y) <= 1;
+}
+
 // The search passes of the reader: six regions in turn, then the square around the last hit.
 constexpr int32_t kSweepPhases = 6;
 constexpr int32_t kLastHitPhase = 7;
@@ -69,7 +82,7 @@ bool Inside(Rect outer, Rect inner) {
 std::optional<AnchorHit> ExpectedAnchor(const Scene& scene, Rect region) {
     if (scene.kind == SceneKind::NoGame) return std::nullopt;
     if (const auto yellow = PlaceOf(scene, YellowButton)) {
-        if (Inside(region, TemplateRect(yellow->templateId, yellow->centre))) {
+        if (Inside(region, TemplateRect(yellow->templateId, yellow->centre, scene.scale))) {
             return AnchorHit{true, yellow->centre};
         }
     }
@@ -77,8 +90,9 @@ std::optional<AnchorHit> ExpectedAnchor(const Scene& scene, Rect region) {
     const Point anchor = TableAnchor(scene);
     const Point offset = scene.scale.Px(kSecondTablePieceOffset);
     const Point piece183{anchor.x - offset.x, anchor.y - offset.y};
-    if ((!scene.hide157 && Inside(region, TemplateRect(kTablePieceTemplate, anchor))) ||
-        Inside(region, TemplateRect(kSecondTablePieceTemplate, piece183))) {
+    if ((!scene.hide157 &&
+         Inside(region, TemplateRect(kTablePieceTemplate, anchor, scene.scale))) ||
+        Inside(region, TemplateRect(kSecondTablePieceTemplate, piece183, scene.scale))) {
         return AnchorHit{false, anchor};
     }
     return std::nullopt;
@@ -96,13 +110,19 @@ Point LastHit(const Scene& scene, Point anchor) {
 
 // The reader on the scene's picture, its passes steered to one search region at a time.
 class ReaderOnScene {
+    static PictureReadOptions OptionsFor(const Scene& scene) {
+        PictureReadOptions options;
+        options.scale = scene.scale;
+        return options;
+    }
+
   public:
     ReaderOnScene(const Scene& scene, const Image& picture, const TemplateSet& templates)
         : scene_(scene),
           width_(picture.Width()),
           height_(picture.Height()),
           resources_(templates),
-          reader_(picture, {}, &resources_) {}
+          reader_(picture, OptionsFor(scene), &resources_) {}
 
     // One pass of the area search in the region of the phase, as the monitor runs it.
     std::optional<AnchorHit> PassInPhase(int32_t phase, Point lastHit) {
@@ -122,11 +142,12 @@ class ReaderOnScene {
         std::optional<Point> expected;
         if (scene_.kind != SceneKind::NoGame) {
             const Point corner = HomeIconCorner(scene_);
-            expected = Point{corner.x + 11, corner.y + 11};
+            const int32_t half = scene_.scale.Px(kHomeIconSide) / 2;
+            expected = Point{corner.x + half, corner.y + half};
         }
         const std::optional<Point> found =
             GameSearch.HomeIconFound ? std::optional<Point>(GameSearch.homeIcon) : std::nullopt;
-        if (found != expected) {
+        if (!SameHomeIcon(found, expected, scene_.scale)) {
             problems.push_back("home icon: expected " + Describe(expected) + ", found " +
                                Describe(found));
         }

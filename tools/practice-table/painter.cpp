@@ -12,17 +12,17 @@ Painter::Painter(Image& image)
     : image_(image), clip_{0, 0, image.Width() - 1, image.Height() - 1} {}
 
 void Painter::SetClip(Rect clip) {
+    SetScreenClip(mapping_.Box(clip));
+}
+
+void Painter::SetScreenClip(Rect clip) {
     clip_ =
         Rect{std::max(clip.left, 0), std::max(clip.top, 0),
              std::min(clip.right, image_.Width() - 1), std::min(clip.bottom, image_.Height() - 1)};
 }
 
-bool Painter::Visible(int32_t x, int32_t y) const {
-    return x >= clip_.left && x <= clip_.right && y >= clip_.top && y <= clip_.bottom;
-}
-
 void Painter::Plot(int32_t x, int32_t y, Bgr colour) {
-    if (Visible(x, y)) image_.Set(x, y, colour);
+    FillRect({x, y, x, y}, colour);
 }
 
 namespace {
@@ -46,9 +46,13 @@ void FillSpan(uint8_t* first, size_t bytes, Bgr colour) {
 
 }  // namespace
 
+void Painter::FillRect(Rect r, Bgr colour) {
+    FillScreenRect(mapping_.Box(r), colour);
+}
+
 // Filling is most of the drawing of a window: whole rows at a time, the first row painted and the
 // others copied from it.
-void Painter::FillRect(Rect r, Bgr colour) {
+void Painter::FillScreenRect(Rect r, Bgr colour) {
     const int32_t left = std::max(r.left, clip_.left);
     const int32_t right = std::min(r.right, clip_.right);
     const int32_t top = std::max(r.top, clip_.top);
@@ -77,17 +81,23 @@ uint8_t Blend(uint8_t from, uint8_t to, int32_t step, int32_t steps) {
 
 }  // namespace
 
-void Painter::FillVerticalGradient(Rect r, Bgr top, Bgr bottom) {
+void Painter::FillVerticalGradient(Rect page, Bgr top, Bgr bottom) {
+    const Rect r = mapping_.Box(page);
     const int32_t steps = r.bottom - r.top;
     for (int32_t y = r.top; y <= r.bottom; ++y) {
         const int32_t step = y - r.top;
         const Bgr colour{Blend(top.b, bottom.b, step, steps), Blend(top.g, bottom.g, step, steps),
                          Blend(top.r, bottom.r, step, steps)};
-        FillRect({r.left, y, r.right, y}, colour);
+        FillScreenRect({r.left, y, r.right, y}, colour);
     }
 }
 
-void Painter::FillEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, Bgr colour) {
+void Painter::FillEllipse(int32_t pageX, int32_t pageY, int32_t pageRx, int32_t pageRy,
+                          Bgr colour) {
+    const int32_t cx = mapping_.X(pageX);
+    const int32_t cy = mapping_.Y(pageY);
+    const int32_t rx = mapping_.scale.Px(pageRx);
+    const int32_t ry = mapping_.scale.Px(pageRy);
     if (rx <= 0 || ry <= 0) return;
     const int64_t rx2 = static_cast<int64_t>(rx) * rx;
     const int64_t ry2 = static_cast<int64_t>(ry) * ry;
@@ -99,19 +109,25 @@ void Painter::FillEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, Bgr co
         const auto inside = [&](int64_t x) { return x * x * ry2 + rowTerm <= rx2 * ry2; };
         while (half < rx && inside(half + 1)) ++half;
         while (half > 0 && !inside(half)) --half;
-        FillRect({cx - half, cy + dy, cx + half, cy + dy}, colour);
+        FillScreenRect({cx - half, cy + dy, cx + half, cy + dy}, colour);
     }
 }
 
-void Painter::FillRoundedRect(Rect r, int32_t radius, Bgr colour) {
+void Painter::FillRoundedRect(Rect page, int32_t pageRadius, Bgr colour) {
+    const Rect r = mapping_.Box(page);
+    const int32_t radius = mapping_.scale.Px(pageRadius);
     for (int32_t y = r.top; y <= r.bottom; ++y) {
         const int32_t fromEdge = std::min(y - r.top, r.bottom - y);
         const int32_t inset = fromEdge < radius ? radius - fromEdge : 0;
-        FillRect({r.left + inset, y, r.right - inset, y}, colour);
+        FillScreenRect({r.left + inset, y, r.right - inset, y}, colour);
     }
 }
 
-void Painter::Line(Point from, Point to, Bgr colour) {
+void Painter::Line(Point pageFrom, Point pageTo, Bgr colour) {
+    // A line one page pixel wide: the screen line with pens of the scale's width.
+    const Point from = mapping_.Map(pageFrom);
+    const Point to = mapping_.Map(pageTo);
+    const int32_t pen = std::max(mapping_.scale.Px(1), 1);
     const int32_t dx = std::abs(to.x - from.x);
     const int32_t dy = -std::abs(to.y - from.y);
     const int32_t sx = from.x < to.x ? 1 : -1;
@@ -119,7 +135,7 @@ void Painter::Line(Point from, Point to, Bgr colour) {
     int32_t error = dx + dy;
     Point p = from;
     while (true) {
-        Plot(p.x, p.y, colour);
+        FillScreenRect({p.x, p.y, p.x + pen - 1, p.y + pen - 1}, colour);
         if (p == to) break;
         const int32_t twice = 2 * error;
         if (twice >= dy) {
@@ -148,6 +164,15 @@ int32_t Painter::Text(int32_t x, int32_t y, std::string_view text, Bgr colour, i
         penX += kGlyphAdvance * scale;
     }
     return TextWidth(text, scale);
+}
+
+PieceScope::PieceScope(Painter& painter, Point pageOrigin)
+    : painter_(painter), saved_(painter.Mapping()) {
+    painter.SetMapping({saved_.scale, pageOrigin, saved_.Map(pageOrigin)});
+}
+
+PieceScope::~PieceScope() {
+    painter_.SetMapping(saved_);
 }
 
 }  // namespace solvane::practice

@@ -5,17 +5,24 @@
 
 #include "base/geometry.h"
 #include "base/image.h"
+#include "tools/practice-table/page_to_screen.h"
 
 namespace solvane::practice {
 
 // Drawing on an Image, clipped to the image and to an optional clip rectangle. Rectangles here
-// are inclusive on all four sides, like the reader's capture rectangles.
+// are inclusive on all four sides, like the reader's capture rectangles. Coordinates are page
+// pixels, drawn on the screen picture through the page's mapping (the identity at 100 %).
 class Painter {
   public:
     explicit Painter(Image& image);
 
-    // Limits every later drawing to clip (inclusive); the image bounds always apply too.
+    // How the page coordinates of later drawing land on the picture.
+    void SetMapping(const PageToScreen& mapping) { mapping_ = mapping; }
+    const PageToScreen& Mapping() const { return mapping_; }
+    // Limits every later drawing to clip (inclusive, page pixels); the image bounds always apply.
     void SetClip(Rect clip);
+    // The same with a rectangle of the picture itself.
+    void SetScreenClip(Rect clip);
 
     void Plot(int32_t x, int32_t y, Bgr colour);
     void FillRect(Rect r, Bgr colour);
@@ -33,10 +40,27 @@ class Painter {
     int32_t Text(int32_t x, int32_t y, std::string_view text, Bgr colour, int32_t scale = 1);
 
   private:
-    bool Visible(int32_t x, int32_t y) const;
+    // The drawing itself, in picture pixels.
+    void FillScreenRect(Rect r, Bgr colour);
 
     Image& image_;
     Rect clip_;
+    PageToScreen mapping_;
+};
+
+// Draws what follows as one piece from a page origin: at a scale its pixels keep their shape
+// wherever the piece lies, as a browser draws a letter the same at every place. Restores the
+// painter's mapping when it ends.
+class PieceScope {
+  public:
+    PieceScope(Painter& painter, Point pageOrigin);
+    ~PieceScope();
+    PieceScope(const PieceScope&) = delete;
+    PieceScope& operator=(const PieceScope&) = delete;
+
+  private:
+    Painter& painter_;
+    PageToScreen saved_;
 };
 
 constexpr Bgr RgbColour(uint8_t r, uint8_t g, uint8_t b) {

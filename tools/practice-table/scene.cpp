@@ -1,6 +1,7 @@
 #include "tools/practice-table/scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -96,23 +97,56 @@ std::string ValidateCards(const Scene& scene) {
 
 }  // namespace
 
+Scene PageScene(const Scene& scene) {
+    if (scene.scale.IsUnit()) return scene;
+    Scene page = scene;
+    const double factor = scene.scale.Factor();
+    // A hair below, so that an exact multiple is not rounded up by the division's error.
+    page.windowWidth = static_cast<int32_t>(std::ceil(scene.windowWidth / factor - 1e-9));
+    page.windowHeight = static_cast<int32_t>(std::ceil(scene.windowHeight / factor - 1e-9));
+    page.scale = DisplayScale();
+    return page;
+}
+
+PageToScreen GameMapping(const Scene& scene) {
+    if (scene.scale.IsUnit()) return {};
+    const Scene page = PageScene(scene);
+    const Point reference = SceneAnchor(page).value_or(GameOrigin(page));
+    return {scene.scale, reference, scene.scale.Px(reference)};
+}
+
+PageToScreen ChromeMapping(const Scene& scene) {
+    return {scene.scale, {0, 0}, {0, 0}};
+}
+
+Scene ScaledScene(Scene scene, const DisplayScale& scale) {
+    scene.windowWidth = scale.Px(scene.windowWidth);
+    scene.windowHeight = scale.Px(scene.windowHeight);
+    scene.scale = scale;
+    return scene;
+}
+
 Rect ContentRect(const Scene& scene) {
-    return {scene.contentOrigin.x, scene.contentOrigin.y, scene.windowWidth - kFrameWidth - 1,
-            scene.windowHeight - kFrameWidth - 1};
+    const DisplayScale& s = scene.scale;
+    return {s.Px(scene.contentOrigin.x), s.Px(scene.contentOrigin.y),
+            scene.windowWidth - s.Px(kFrameWidth) - 1, scene.windowHeight - s.Px(kFrameWidth) - 1};
 }
 
 Point GameOrigin(const Scene& scene) {
+    if (!scene.scale.IsUnit()) return GameMapping(scene).Map(GameOrigin(PageScene(scene)));
     const Rect content = ContentRect(scene);
     const int32_t spare = content.right - content.left + 1 - kGameWidth;
     return {content.left + std::max(spare / 2, 0), content.top};
 }
 
 Point TableAnchor(const Scene& scene) {
+    if (!scene.scale.IsUnit()) return GameMapping(scene).Map(TableAnchor(PageScene(scene)));
     const Point origin = GameOrigin(scene);
     return {origin.x + kTableAnchorInGame.x, origin.y + kTableAnchorInGame.y};
 }
 
 Point YellowBarCentre(const Scene& scene) {
+    if (!scene.scale.IsUnit()) return GameMapping(scene).Map(YellowBarCentre(PageScene(scene)));
     const Point origin = GameOrigin(scene);
     if (scene.kind == SceneKind::Panel) {
         return {origin.x + kPanelAnchorInGame.x, origin.y + kPanelAnchorInGame.y};
@@ -163,11 +197,12 @@ TableState ShownState(const Scene& scene) {
 }
 
 std::string ValidateScene(const Scene& scene) {
-    if (scene.windowWidth < kMinWindowWidth || scene.windowHeight < kMinWindowWidth) {
-        return "the window must be at least 200 x 200";
-    }
     if (scene.windowWidth > 4096 || scene.windowHeight > 4096) {
         return "the window may be at most 4096 x 4096";
+    }
+    if (!scene.scale.IsUnit()) return ValidateScene(PageScene(scene));
+    if (scene.windowWidth < kMinWindowWidth || scene.windowHeight < kMinWindowWidth) {
+        return "the window must be at least 200 x 200";
     }
     const Rect content = ContentRect(scene);
     if (scene.contentOrigin.x < kFrameWidth || scene.contentOrigin.y < kMinContentTop ||

@@ -9,6 +9,7 @@
 #include "base/display_scale.h"
 #include "base/geometry.h"
 #include "engine/table_state.h"
+#include "tools/practice-table/page_to_screen.h"
 
 namespace solvane::practice {
 
@@ -76,6 +77,21 @@ inline constexpr Point kTableAnchorInGame{600, 260};
 inline constexpr Point kPanelAnchorInGame{560, 300};
 // The yellow button's bar centre relative to the table anchor when a table shows it.
 inline constexpr Point kYellowOnTableOffset{60, -40};
+
+// Every place below is in the window's screen pixels: at a display scale the places of the page
+// (PageScene) through the page's mapping.
+
+// The window at 100 %, the page the art is drawn on: the window's size divided by the scale,
+// rounded up so that the drawing covers the whole window. The scene itself at 100 %.
+Scene PageScene(const Scene& scene);
+// How the page's game lands on the screen: the game's anchor (or the game's origin without one)
+// at the scale of its own place, everything else at scaled offsets from it, as the reader
+// expects them.
+PageToScreen GameMapping(const Scene& scene);
+// How the browser's own bars land on the screen: scaled from the window's corner.
+PageToScreen ChromeMapping(const Scene& scene);
+// A scene drawn for 100 % shown at a scale: its window grows by the scale, its page stays.
+Scene ScaledScene(Scene scene, const DisplayScale& scale);
 
 // The content area in window coordinates (inclusive).
 Rect ContentRect(const Scene& scene);

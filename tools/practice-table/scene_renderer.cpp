@@ -9,8 +9,8 @@ namespace solvane::practice {
 
 namespace {
 
+// The art is drawn on the page at 100 %; the painter's mappings put it on the screen picture.
 void DrawGame(Painter& painter, const Scene& scene) {
-    painter.SetClip(ContentRect(scene));
     DrawGameBackground(painter, scene);
     if (scene.kind == SceneKind::Table) {
         DrawTable(painter, scene);
@@ -23,13 +23,17 @@ void DrawGame(Painter& painter, const Scene& scene) {
 
 // Draws a valid scene over a black picture of its size.
 void DrawScene(const Scene& scene, Image& image) {
+    const Scene page = PageScene(scene);
     Painter painter(image);
+    painter.SetMapping(ChromeMapping(scene));
     if (scene.kind == SceneKind::NoGame) {
-        DrawNoGameWindow(painter, scene);
+        DrawNoGameWindow(painter, page);
         return;
     }
-    DrawBrowserChrome(painter, scene);
-    DrawGame(painter, scene);
+    DrawBrowserChrome(painter, page);
+    painter.SetMapping(GameMapping(scene));
+    painter.SetScreenClip(ContentRect(scene));
+    DrawGame(painter, page);
 }
 
 }  // namespace

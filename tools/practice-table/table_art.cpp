@@ -65,6 +65,7 @@ void DrawMedallion(Painter& p, const TablePalette& c, Point centre) {
 }
 
 void DrawNamePlate(Painter& p, const TablePalette& c, Point centre) {
+    const PieceScope piece(p, centre);
     p.FillRoundedRect({centre.x - 14, centre.y - 12, centre.x + 13, centre.y + 12}, 3,
                       c.silverDark);
     p.FillRect({centre.x - 11, centre.y - 9, centre.x + 10, centre.y + 9}, c.silver);
@@ -137,7 +138,13 @@ void DrawChat(Painter& p, const TablePalette& k, const Scene& scene, Point ancho
 
 void DrawGameBackground(Painter& p, const Scene& scene) {
     const TablePalette& k = PaletteOf(scene);
-    p.FillVerticalGradient(ContentRect(scene), k.pageTop, k.pageBottom);
+    // At a scale the content's edges may fall between the page's pixels: a page pixel more on
+    // every side, and the clip keeps the fill inside the content.
+    const int32_t bleed = p.Mapping().scale.IsUnit() ? 0 : 1;
+    const Rect content = ContentRect(scene);
+    p.FillVerticalGradient(
+        {content.left - bleed, content.top - bleed, content.right + bleed, content.bottom + bleed},
+        k.pageTop, k.pageBottom);
 }
 
 void DrawTable(Painter& p, const Scene& scene) {

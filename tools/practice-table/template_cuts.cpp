@@ -99,28 +99,29 @@ Scene SceneFor(int32_t id, int32_t& slot) {
 
 }  // namespace
 
-TemplateCut CutFor(int32_t templateId) {
+TemplateCut CutFor(int32_t templateId, const DisplayScale& scale) {
     int32_t slot = -1;
-    TemplateCut cut{SceneFor(templateId, slot), {}};
+    TemplateCut cut{ScaledScene(SceneFor(templateId, slot), scale), {}};
     if (templateId == 157) {
-        cut.rect = TemplateRect(157, TableAnchor(cut.scene));
+        cut.rect = TemplateRect(157, TableAnchor(cut.scene), scale);
     } else if (templateId == 183) {
         const Point anchor = TableAnchor(cut.scene);
-        const Point offset = cut.scene.scale.Px(kSecondTablePieceOffset);
-        cut.rect = TemplateRect(183, {anchor.x - offset.x, anchor.y - offset.y});
+        const Point offset = scale.Px(kSecondTablePieceOffset);
+        cut.rect = TemplateRect(183, {anchor.x - offset.x, anchor.y - offset.y}, scale);
     } else if (templateId == 988) {
         const Point corner = HomeIconCorner(cut.scene);
-        cut.rect = {corner.x, corner.y, corner.x + kHomeIconSize - 1, corner.y + kHomeIconSize - 1};
+        const int32_t size = scale.Px(kHomeIconSize);
+        cut.rect = {corner.x, corner.y, corner.x + size - 1, corner.y + size - 1};
     } else if (const auto place = PlaceOf(cut.scene, slot)) {
-        cut.rect = TemplateRect(templateId, place->centre);
+        cut.rect = TemplateRect(templateId, place->centre, scale);
     }
     return cut;
 }
 
-TemplateSet CutAllTemplates() {
+TemplateSet CutAllTemplates(const DisplayScale& scale) {
     TemplateSet templates;
     for (const TemplateInfo& info : AllTemplates()) {
-        const TemplateCut cut = CutFor(info.id);
+        const TemplateCut cut = CutFor(info.id, scale);
         const Image picture = RenderCleanScene(cut.scene);
         Image piece;
         CropBitmap(picture, cut.rect.left, cut.rect.top, cut.rect.right, cut.rect.bottom, piece);

@@ -20,11 +20,13 @@ struct TemplateCut {
     Rect rect;
 };
 
-// The cut of every template id of AllTemplates(); a default cut for any other id.
-TemplateCut CutFor(int32_t templateId);
+// The cut of every template id of AllTemplates() at a display scale; a default cut for any other
+// id.
+TemplateCut CutFor(int32_t templateId, const DisplayScale& scale = DisplayScale());
 
-// Every template, cut from the renderer's own noiseless output at its listed size.
-TemplateSet CutAllTemplates();
+// Every template, cut from the renderer's own noiseless output at its listed size, or at a scale
+// at that size scaled.
+TemplateSet CutAllTemplates(const DisplayScale& scale = DisplayScale());
 
 // The file a template is kept in under a resource folder: "<folder>/<id>.bmp".
 std::filesystem::path TemplateFile(const std::filesystem::path& folder, int32_t templateId);
