@@ -23,13 +23,14 @@ struct CheckRequest {
     std::string ini;
     std::string resources;
     std::string glyphs;
+    DisplayScale scale;
 };
 
 std::string ParseRequest(const Args& args, CheckRequest& request) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        const bool takesValue =
-            arg == "--seed" || arg == "--ini" || arg == "--res" || arg == "--glyphs";
+        const bool takesValue = arg == "--seed" || arg == "--ini" || arg == "--res" ||
+                                arg == "--glyphs" || arg == "--scale";
         if (!takesValue) {
             if (arg.starts_with("--")) return "unknown option '" + std::string(arg) + "'";
             if (!request.image.empty()) return "only one IMAGE";
@@ -45,6 +46,10 @@ std::string ParseRequest(const Args& args, CheckRequest& request) {
                 return "--seed needs a whole number";
             }
             request.seedGiven = true;
+        } else if (arg == "--scale") {
+            const auto scale = DisplayScale::Parse(std::string(value));
+            if (!scale) return "--scale takes 1 to 2.5 (1.5, or 150%)";
+            request.scale = *scale;
         } else if (arg == "--ini") {
             request.ini = std::string(value);
         } else if (arg == "--res") {
@@ -65,14 +70,16 @@ int RunCheckRead(const Args& args) {
     ReadingResources resources(request.resources, request.glyphs);
     if (!resources.Error().empty()) return Fail(resources.Error());
     PictureReadOptions options;
+    options.scale = request.scale;
     if (!request.ini.empty()) options.settings = LoadSettingsFrom(request.ini);
     if (const std::string problems = TemplateProblems(resources.Resources()); !problems.empty()) {
         return Fail("templates missing or unreadable: " + problems);
     }
     PictureReader reader(std::move(picture.image), options, &resources.Resources());
     const PictureReading reading = reader.Read();
-    const ReadingVerdict verdict =
-        JudgeReading(practice::RandomScene(request.seed), reading, options.settings);
+    const practice::Scene scene =
+        practice::ScaledScene(practice::RandomScene(request.seed), request.scale);
+    const ReadingVerdict verdict = JudgeReading(scene, reading, options.settings);
     const std::string report = ReadingReport(reading) + "verdict: " + verdict.text + "\n";
     std::fwrite(report.data(), 1, report.size(), stdout);
     return 0;
@@ -80,8 +87,9 @@ int RunCheckRead(const Args& args) {
 
 const CommandRegistration kRegistration{
     {"check-read", &RunCheckRead,
-     "check-read IMAGE --seed N [--ini FILE] [--res DIR] [--glyphs FILE]   (reads a picture of "
-     "the scene of render --seed N and judges it: prints read's report and a verdict line, "
+     "check-read IMAGE --seed N [--scale S] [--ini FILE] [--res DIR] [--glyphs FILE]   (reads a "
+     "picture of the scene of render --seed N [--scale S] and judges it: prints read's report and "
+     "a verdict line, "
      "\"equal\" or each fault: anchor-not-found, game-on-no-game, wrong-kind, element-missed, "
      "element-extra, glyph-unread, glyph-misread)"}};
 
