@@ -51,7 +51,13 @@ bool GameScreen::SearchTemplates(std::span<const int32_t> templates, const Rect&
     const ToleranceScope scope(tolerance);
     for (const int32_t id : templates) {
         Point found;
-        if (FindBitmapExact(region, CachedTemplate(id), found)) {
+        bool seen = FindBitmapExact(region, CachedTemplate(id), found);
+        // Only a calibration holds further looks: the built-in pictures search as they always did.
+        for (const Image& look : CachedFurtherLooks(id)) {
+            if (seen) break;
+            seen = FindBitmapExact(region, look, found);
+        }
+        if (seen) {
             hit = {found.x + rect.left, found.y + rect.top};
             return true;
         }

@@ -4,6 +4,7 @@
 // loading each from the resources at every search would cost more than the searches themselves.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ namespace solvane {
 // debug log. Installing services empties the cache. The reference stays valid until then. UI
 // thread only.
 const Image& CachedTemplate(int32_t id);
+
+// The further looks of the template with this id that the resources hold (a user's calibration
+// may save some; the built-in pictures have none), loaded with the template and kept alike.
+// Searches try them, in order, after the template's own picture.
+std::span<const Image> CachedFurtherLooks(int32_t id);
+
+// At most this many further looks of one template are loaded.
+inline constexpr int32_t kMaxFurtherLooks = 16;
 
 // Why the template with this id is not loaded, naming the file or resource; empty when it is
 // loaded or was never asked for.
