@@ -123,21 +123,33 @@ TEST(MatchGlyph, ASafetyMarginRefusesAGlyphNearlyAsCloseToAnotherCharacter) {
         char read;
     };
     const Case cases[] = {
-        {0, 8, 'g'},   // no margin: the best glyph, 80 against 75
-        {1, 8, 'g'},   // 1 only settles ties, which the table order does
-        {10, 8, '.'},  // 80 against 75 is within 10
+        {0, 8, 'g'},    // no margin: the best glyph, 80 against 75
+        {1, 8, 'g'},    // 1 only settles ties, which the table order does
+        {10, 8, '.'},   // 80 against 75 is within 10
         {10, 10, 'g'},  // 100 against 60
         {50, 10, '.'},  // 40 apart is not 50
     };
     for (const Case& c : cases) {
-        const std::vector<int32_t> table = {9, 60, c.margin, 1, 10, 1, 0, -'g',
-                                            1,  6,  5,        0, -'h', 2000};
+        const std::vector<int32_t> table = {9,    60, c.margin, 1, 10, 1,    0,
+                                            -'g', 1,  6,        5, 0,  -'h', 2000};
         std::string row(static_cast<size_t>(c.inked) + 2, '#');
         row.front() = '.';
         row.back() = '.';
         row.append(static_cast<size_t>(10 - c.inked), '.');
         EXPECT_EQ(MatchGlyph(GlyphRuns(PictureOf({row}), testing::kWhite), table, 9, false), c.read)
             << "margin " << c.margin << ", " << c.inked << " pixels";
+    }
+}
+
+TEST(MatchGlyph, ASetWithAMarginFindsAGlyphOnePixelOff) {
+    // 'L' drawn a row lower and a column further right than the table's: without a margin it
+    // falls below the threshold, with one it scores as it is.
+    const Art moved = {"......", "..#...", "..#...", "..###."};
+    for (const auto& [margin, read] : {std::pair{0, '.'}, std::pair{10, 'L'}}) {
+        const std::vector<int32_t> table = {9, 60, margin, 1, 1, 4, 0,    1,   1,
+                                            4, 0,  1,      3, 2, 0, -'L', 2000};
+        EXPECT_EQ(MatchGlyph(GlyphRuns(PictureOf(moved), testing::kWhite), table, 9, false), read)
+            << "margin " << margin;
     }
 }
 
