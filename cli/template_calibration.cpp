@@ -21,8 +21,8 @@ constexpr int32_t kSameLookTolerance = 25;
 // A picture with fewer pixels than this share apart from its main colour shows no element. A
 // short caption on a large template ("No" on 24 x 18) is about 5 percent.
 constexpr double kMinDetailShare = 0.02;
-// A further look agrees with a saved one in at least this share of its pixels: a caption moved
-// by a fraction of a pixel changes its edges, a place showing something else changes most.
+// A further look of the artwork agrees with a saved one in at least this share of its pixels: an
+// ornament moved by a fraction of a pixel changes its edges, a place without it changes most.
 constexpr double kFurtherLookNearShare = 0.5;
 
 std::filesystem::path TemplatePath(const std::filesystem::path& folder, int32_t id) {
@@ -124,19 +124,22 @@ bool IsKnownLook(const Image& shot, const TemplatePlace& place, Point centre,
     return false;
 }
 
-// When every id of the place has its picture: a cut that mostly agrees with a saved look (the
-// same element drawn at another fraction of a pixel) becomes a further look of that id, so the
-// reader finds the element wherever the browser puts it. False when the cut resembles no saved
-// look, or the id has all its further looks.
+// When every id of the place has its picture: a new look of an element the shot shows (the same
+// element drawn at another fraction of a pixel) becomes a further look of the first id with room
+// for one, so the reader finds the element wherever the browser puts it. The artwork is always
+// taken to be shown, so its new look must mostly agree with a saved one: a hidden anchor piece is
+// no look of it. False when nothing was saved.
 bool SaveFurtherLook(const Image& shot, const TemplatePlace& place, Point centre,
                      const std::filesystem::path& folder, TemplateCalibration& result) {
     for (const int32_t id : place.ids) {
         const Image cut = CutAt(shot, id, centre);
+        if (cut.Empty() || LooksPlain(cut)) return false;
         const std::vector<Image> looks = SavedLooks(folder, id);
         const bool resembles = std::any_of(looks.begin(), looks.end(), [&](const Image& saved) {
             return NearShare(cut, saved) >= kFurtherLookNearShare;
         });
-        if (!resembles || static_cast<int32_t>(looks.size()) > kMaxFurtherLooks) continue;
+        if (place.slot == kTableArtworkSlot && !resembles) continue;
+        if (static_cast<int32_t>(looks.size()) > kMaxFurtherLooks) continue;
         const auto look = static_cast<int32_t>(looks.size());
         if (WriteBmpFile(cut, FurtherLookPath(folder, id, look)).Ok()) {
             result.furtherLooks.push_back(std::to_string(id) + "-" + std::to_string(look));

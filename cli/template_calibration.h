@@ -35,9 +35,9 @@ struct TemplateCalibration {
 // picture at its place around the anchor. A picture that equals one the folder already holds
 // for that place (within the reader's tolerance) is known; a new look takes the place's first
 // id that has no file yet; existing files are never replaced. When every id has its picture, a
-// new look that mostly agrees with a saved one is saved as a further look of that id. A place whose
-// picture is plain (nearly one colour) is refused as a problem: the element is not there, or the
-// anchor is off.
+// new look is saved as a further look of an id (for the artwork only when it mostly agrees with
+// a saved look). A place whose picture is plain (nearly one colour) is refused as a problem: the
+// element is not there, or the anchor is off.
 TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKind kind,
                                        const TableState& shown,
                                        const std::filesystem::path& folder);

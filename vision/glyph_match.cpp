@@ -215,23 +215,23 @@ size_t FindGlyphSet(std::span<const int32_t> table, int32_t setId) {
     return table.size();
 }
 
-char MatchGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, int32_t setId, bool exact) {
-    const size_t header = FindGlyphSet(table, setId);
-    if (header == table.size()) return '.';
-    const int32_t threshold = exact ? kExactThreshold : table[header + 1];
-    const int32_t margin = SafetyMargin(table[header + 2]);
+namespace {
+
+// One walk over a set: the best glyph reaching the threshold, refused when a glyph of another
+// character scores within the margin of it. Shifted, each glyph scores at its best position up
+// to a pixel off.
+char BestOfSet(const GlyphRuns& glyph, std::span<const int32_t> table, size_t first,
+               int32_t threshold, int32_t margin, bool shifted) {
     int32_t best = 0;
     char answer = '.';
     // The best score of each character, for the margin over the nearest other character.
     std::array<int32_t, 256> bestOf{};
-    // A set with a margin is a calibration of a browser's drawing: glyphs are compared with
-    // shifts of a pixel too. The built-in sets compare as they always did.
-    const InkRows ink = margin > 0 ? InkOf(glyph) : InkRows{};
-    size_t pos = header + kHeaderWords;
+    const InkRows ink = shifted ? InkOf(glyph) : InkRows{};
+    size_t pos = first;
     while (pos < table.size() && table[pos] != GLYPHSET_END) {
         const size_t start = pos;
         int32_t score = ScoreGlyph(glyph, table, pos);
-        if (margin > 0) score = std::max(score, ShiftedScore(ink, InkOf(table, start)));
+        if (shifted) score = std::max(score, ShiftedScore(ink, InkOf(table, start)));
         const bool coded = TableGlyphEnded(table, pos - 1);
         if (coded) {
             const char character = GlyphCodeCharacter(table[pos - 1]);
@@ -249,6 +249,21 @@ char MatchGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, int32_t 
         if (c != static_cast<unsigned char>(answer) && best - bestOf[c] < margin) return '.';
     }
     return answer;
+}
+
+}  // namespace
+
+char MatchGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, int32_t setId, bool exact) {
+    const size_t header = FindGlyphSet(table, setId);
+    if (header == table.size()) return '.';
+    const int32_t threshold = exact ? kExactThreshold : table[header + 1];
+    const int32_t margin = SafetyMargin(table[header + 2]);
+    const size_t first = header + kHeaderWords;
+    const char answer = BestOfSet(glyph, table, first, threshold, margin, false);
+    // A set with a margin is a calibration of a browser's drawing: a glyph none of its looks
+    // matches in place is tried a pixel off. The built-in sets compare as they always did.
+    if (answer != '.' || margin == 0) return answer;
+    return BestOfSet(glyph, table, first, threshold, margin, true);
 }
 
 }  // namespace solvane
