@@ -247,6 +247,11 @@ int RunTemplates(const CalibrateRequest& request) {
     if (!shot.scale.IsUnit()) std::printf("scale: %s\n", shot.scale.Name().c_str());
     PrintIds("cut", result.cut);
     PrintIds("kept", result.known);
+    if (!result.furtherLooks.empty()) {
+        std::printf("further looks:");
+        for (const std::string& look : result.furtherLooks) std::printf(" %s", look.c_str());
+        std::printf("\n");
+    }
     for (const std::string& problem : result.problems)
         std::printf("problem: %s\n", problem.c_str());
     const std::vector<std::string> missing = MissingTemplates(folder);

@@ -15,8 +15,11 @@ namespace solvane::cli {
 
 namespace {
 
-// The reader's own set headers: threshold 60, reserved 0.
+// The reader's own threshold, 60; and since a user's screen may draw a glyph a little
+// differently from every look calibration saw, a safety margin: a glyph that scores within 15
+// of a glyph of another character reads as unread rather than as a guess.
 constexpr int32_t kSetThreshold = 60;
+constexpr int32_t kSetMargin = 15;
 constexpr std::string_view kRanks = "23456789tjqka";
 constexpr std::string_view kSuits = "hcds";
 constexpr char kFileNote[] =
@@ -40,7 +43,7 @@ GlyphSetArt& SetWithId(std::vector<GlyphSetArt>& sets, int32_t id) {
     for (GlyphSetArt& set : sets) {
         if (set.id == id) return set;
     }
-    sets.push_back({id, kSetThreshold, 0, {}});
+    sets.push_back({id, kSetThreshold, kSetMargin, {}});
     return sets.back();
 }
 

@@ -46,8 +46,8 @@ struct GlyphFileUpdate {
 };
 
 // Adds the glyphs to the file (made when missing), into the rank and suit sets (made when
-// missing, with the built-in thresholds); a glyph drawn exactly so with the same letter is
-// already there and is not added again, one drawn so under another letter is a problem.
+// missing, with the built-in threshold and a safety margin); a glyph drawn exactly so with the same
+// letter is already there and is not added again, one drawn so under another letter is a problem.
 GlyphFileUpdate AddGlyphsToFile(const std::filesystem::path& file,
                                 const std::vector<LabelledGlyph>& glyphs,
                                 std::vector<std::string>& problems);

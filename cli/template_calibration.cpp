@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/bmp_file.h"
+#include "table/calibration_files.h"
 #include "table/detector_catalog.h"
 #include "table/template_cache.h"
 #include "table/template_places.h"
@@ -20,6 +21,9 @@ constexpr int32_t kSameLookTolerance = 25;
 // A picture with fewer pixels than this share apart from its main colour shows no element. A
 // short caption on a large template ("No" on 24 x 18) is about 5 percent.
 constexpr double kMinDetailShare = 0.02;
+// A further look of the artwork agrees with a saved one in at least this share of its pixels: an
+// ornament moved by a fraction of a pixel changes its edges, a place without it changes most.
+constexpr double kFurtherLookNearShare = 0.5;
 
 std::filesystem::path TemplatePath(const std::filesystem::path& folder, int32_t id) {
     return folder / (std::to_string(id) + ".bmp");
@@ -80,13 +84,66 @@ Image CutAt(const Image& shot, int32_t id, Point centre, const DisplayScale& sca
     return piece;
 }
 
+// Share of pixels within the reader's tolerance of each other, 0 for pictures of unlike size.
+double NearShare(const Image& a, const Image& b) {
+    if (a.Empty() || a.Width() != b.Width() || a.Height() != b.Height()) return 0.0;
+    int32_t near = 0;
+    for (int32_t y = 0; y < a.Height(); ++y) {
+        for (int32_t x = 0; x < a.Width(); ++x) {
+            if (Near(a.At(x, y), b.At(x, y), kSameLookTolerance)) ++near;
+        }
+    }
+    return static_cast<double>(near) / (a.Width() * a.Height());
+}
+
+// The saved looks of one id: its picture, then its further looks.
+std::vector<Image> SavedLooks(const std::filesystem::path& folder, int32_t id) {
+    std::vector<Image> looks;
+    if (!HasFile(folder, id)) return looks;
+    BmpReadResult saved = ReadBmpFile(TemplatePath(folder, id));
+    if (saved.Ok()) looks.push_back(std::move(saved.image));
+    for (int32_t look = 1; look <= kMaxFurtherLooks; ++look) {
+        BmpReadResult further = ReadBmpFile(FurtherLookPath(folder, id, look));
+        if (!further.Ok()) break;
+        looks.push_back(std::move(further.image));
+    }
+    return looks;
+}
+
 bool IsKnownLook(const Image& shot, const TemplatePlace& place, Point centre,
                  const DisplayScale& scale, const std::filesystem::path& folder, int32_t& knownId) {
     for (const int32_t id : place.ids) {
-        if (!HasFile(folder, id)) continue;
-        const BmpReadResult saved = ReadBmpFile(TemplatePath(folder, id));
-        if (saved.Ok() && SameLook(CutAt(shot, id, centre, scale), saved.image)) {
-            knownId = id;
+        const Image cut = CutAt(shot, id, centre, scale);
+        for (const Image& saved : SavedLooks(folder, id)) {
+            if (SameLook(cut, saved)) {
+                knownId = id;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// When every id of the place has its picture: a new look of an element the shot shows (the same
+// element drawn at another fraction of a pixel) becomes a further look of the first id with room
+// for one, so the reader finds the element wherever the browser puts it. The artwork is always
+// taken to be shown, so its new look must mostly agree with a saved one: a hidden anchor piece is
+// no look of it. False when nothing was saved.
+bool SaveFurtherLook(const Image& shot, const TemplatePlace& place, Point centre,
+                     const DisplayScale& scale, const std::filesystem::path& folder,
+                     TemplateCalibration& result) {
+    for (const int32_t id : place.ids) {
+        const Image cut = CutAt(shot, id, centre, scale);
+        if (cut.Empty() || LooksPlain(cut)) return false;
+        const std::vector<Image> looks = SavedLooks(folder, id);
+        const bool resembles = std::any_of(looks.begin(), looks.end(), [&](const Image& saved) {
+            return NearShare(cut, saved) >= kFurtherLookNearShare;
+        });
+        if (place.slot == kTableArtworkSlot && !resembles) continue;
+        if (static_cast<int32_t>(looks.size()) > kMaxFurtherLooks) continue;
+        const auto look = static_cast<int32_t>(looks.size());
+        if (WriteBmpFile(cut, FurtherLookPath(folder, id, look)).Ok()) {
+            result.furtherLooks.push_back(std::to_string(id) + "-" + std::to_string(look));
             return true;
         }
     }
@@ -107,6 +164,7 @@ void CalibratePlace(const Image& shot, const TemplatePlace& place, Point anchor,
                                    [&](int32_t id) { return !HasFile(folder, id); });
     const std::string name(place.element);
     if (free == place.ids.end()) {
+        if (SaveFurtherLook(shot, place, centre, scale, folder, result)) return;
         // The artwork has one picture; any file for it stays, whatever this shot shows.
         if (place.slot != kTableArtworkSlot) {
             result.problems.push_back(name + ": a look unlike the " +

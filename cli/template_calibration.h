@@ -27,14 +27,18 @@ bool ParseShownElements(std::string_view text, TableState& shown, std::string& e
 struct TemplateCalibration {
     std::vector<int32_t> cut;    // written now
     std::vector<int32_t> known;  // already in the folder with this look
+    // Saved as further looks, "<id>-<look>": the same element at another fraction of a pixel.
+    std::vector<std::string> furtherLooks;
     std::vector<std::string> problems;
 };
 
 // Cuts, for every element the shot shows (the table artwork always, on a table), the template
 // picture at its place around the anchor. A picture that equals one the folder already holds
 // for that place (within the reader's tolerance) is known; a new look takes the place's first
-// id that has no file yet; existing files are never replaced. A place whose picture is plain
-// (nearly one colour) is refused as a problem: the element is not there, or the anchor is off.
+// id that has no file yet; existing files are never replaced. When every id has its picture, a
+// new look is saved as a further look of an id (for the artwork only when it mostly agrees with
+// a saved look). A place whose picture is plain (nearly one colour) is refused as a problem: the
+// element is not there, or the anchor is off.
 TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKind kind,
                                        const TableState& shown, const std::filesystem::path& folder,
                                        const DisplayScale& scale = DisplayScale());

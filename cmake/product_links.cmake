@@ -1,7 +1,8 @@
 # The programs a user runs must never carry the test world: the practice renderer and the
 # simulated desktop are for the CLI, the tools and the tests only. Checked once every target is
 # known: a product that reaches one of them through any chain of libraries stops the configure.
-set(SOLVANE_TEST_ONLY_LIBRARIES solvane_platform_fake solvane_picture_reader solvane_practice_table)
+set(SOLVANE_TEST_ONLY_LIBRARIES solvane_platform_fake solvane_picture_reader solvane_practice_table
+    solvane_practice_web)
 
 function(solvane_collect_links target out)
     set(seen ${${out}})

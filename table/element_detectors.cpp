@@ -52,11 +52,18 @@ bool GameScreen::SearchTemplates(std::span<const int32_t> templates, const Rect&
     for (const int32_t id : templates) {
         Point found;
         // A picture resampled from another scale differs from the screen in a few pixels.
-        const bool matched =
-            CachedTemplateResampled(id)
-                ? FindBitmapTolerant(region, CachedTemplate(id), found, kResampledMismatchPercent)
-                : FindBitmapExact(region, CachedTemplate(id), found);
-        if (matched) {
+        const bool resampled = CachedTemplateResampled(id);
+        const auto search = [&](const Image& picture) {
+            return resampled ? FindBitmapTolerant(region, picture, found, kResampledMismatchPercent)
+                             : FindBitmapExact(region, picture, found);
+        };
+        bool seen = search(CachedTemplate(id));
+        // Only a calibration holds further looks: the built-in pictures search as they always did.
+        for (const Image& look : CachedFurtherLooks(id)) {
+            if (seen) break;
+            seen = search(look);
+        }
+        if (seen) {
             hit = {found.x + rect.left, found.y + rect.top};
             return true;
         }

@@ -14,6 +14,7 @@ namespace {
 
 struct CachedEntry {
     Image image;
+    std::vector<Image> furtherLooks;
     // The reason of the last failed load; empty once loaded.
     std::string error;
     bool resampled = false;
@@ -41,6 +42,12 @@ void Load(int32_t id, CachedEntry& entry) {
     if (!entry.image.Empty()) {
         entry.error.clear();
         entry.resampled = resources->Resampled(id);
+        entry.furtherLooks.clear();
+        for (int32_t look = 1; look <= kMaxFurtherLooks; ++look) {
+            Image further = resources->LoadFurtherLook(id, look);
+            if (further.Empty()) break;
+            entry.furtherLooks.push_back(std::move(further));
+        }
         return;
     }
     std::string why = WhyNotLoaded(resources);
@@ -68,6 +75,12 @@ const Image& CachedTemplate(int32_t id) {
 
 bool CachedTemplateResampled(int32_t id) {
     return CachedTemplate(id).Empty() ? false : EntryOf(id).resampled;
+}
+
+std::span<const Image> CachedFurtherLooks(int32_t id) {
+    CachedEntry& entry = EntryOf(id);
+    if (entry.image.Empty()) Load(id, entry);
+    return entry.furtherLooks;
 }
 
 std::string TemplateLoadError(int32_t id) {

@@ -4,6 +4,7 @@
 // loading each from the resources at every search would cost more than the searches themselves.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ const Image& CachedTemplate(int32_t id);
 
 // Whether the cached template was resampled from a set drawn for another display scale.
 bool CachedTemplateResampled(int32_t id);
+
+// The further looks of the template with this id that the resources hold (a user's calibration
+// may save some; the built-in pictures have none), loaded with the template and kept alike.
+// Searches try them, in order, after the template's own picture.
+std::span<const Image> CachedFurtherLooks(int32_t id);
+
+// At most this many further looks of one template are loaded.
+inline constexpr int32_t kMaxFurtherLooks = 16;
 
 // Why the template with this id is not loaded, naming the file or resource; empty when it is
 // loaded or was never asked for.

@@ -1,6 +1,7 @@
 #include "vision/glyph_match.h"
 
 #include <algorithm>
+#include <array>
 
 #include "vision/glyph_table.h"
 
@@ -10,6 +11,13 @@ namespace {
 
 constexpr int32_t kExactThreshold = 100;
 constexpr size_t kHeaderWords = 3;
+
+// The built-in sets leave the header's third word at 0 (1 for the empty number set) and nothing
+// of theirs reads it; a calibrated set keeps its safety margin there. A margin of 1 would only
+// refuse exact ties, which the table order settles, so 1 stays without effect.
+int32_t SafetyMargin(int32_t word) {
+    return word >= 2 && word <= 100 ? word : 0;
+}
 
 // One picture's side of the walk over a single row: the remainder of the current run and
 // whether that run is ink. Entering a run adds its whole length to the ink count when it is ink.
@@ -62,6 +70,77 @@ int32_t Score(int64_t overlap, int64_t inkG, int64_t inkT) {
     const int64_t most = std::max(inkG, inkT);
     if (most == 0) return 0;
     return static_cast<int32_t>(static_cast<double>(overlap) / static_cast<double>(most) * 100.0);
+}
+
+// A glyph's ink as rows of flags, from the runs of a picture or of a table glyph.
+using InkRows = std::vector<std::vector<bool>>;
+
+void AppendRun(std::vector<bool>& row, int32_t length, bool ink) {
+    row.insert(row.end(), static_cast<size_t>(std::max(length, 0)), ink);
+}
+
+InkRows InkOf(const GlyphRuns& glyph) {
+    InkRows rows(glyph.RowCount());
+    for (size_t r = 0; r < glyph.RowCount(); ++r) {
+        bool ink = false;
+        for (const int32_t run : glyph.Row(r)) {
+            AppendRun(rows[r], run, ink);
+            ink = !ink;
+        }
+    }
+    return rows;
+}
+
+// The table glyph from word begin up to its code word.
+InkRows InkOf(std::span<const int32_t> table, size_t begin) {
+    InkRows rows;
+    size_t pos = begin;
+    while (!TableGlyphEnded(table, pos)) {
+        std::vector<bool>& row = rows.emplace_back();
+        bool ink = false;
+        for (; WordAt(table, pos) > 0; ++pos) {
+            AppendRun(row, table[pos], ink);
+            ink = !ink;
+        }
+        if (WordAt(table, pos) == 0) ++pos;
+    }
+    return rows;
+}
+
+int64_t InkCount(const InkRows& rows) {
+    int64_t n = 0;
+    for (const auto& row : rows) n += std::count(row.begin(), row.end(), true);
+    return n;
+}
+
+// The score with the picture moved by up to a pixel each way against the table glyph, the best
+// of the nine: trimming and cutting put a glyph's corner where its first inked row and column
+// happen to lie, and an edge pixel the browser shaded just past the ink tolerance moves it by
+// one.
+int32_t ShiftedScore(const InkRows& glyph, const InkRows& tableGlyph) {
+    const int64_t most = std::max(InkCount(glyph), InkCount(tableGlyph));
+    if (most == 0) return 0;
+    int64_t bestOverlap = 0;
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            int64_t overlap = 0;
+            for (size_t r = 0; r < glyph.size(); ++r) {
+                const auto tr = static_cast<int64_t>(r) + dy;
+                if (tr < 0 || tr >= static_cast<int64_t>(tableGlyph.size())) continue;
+                const std::vector<bool>& g = glyph[r];
+                const std::vector<bool>& t = tableGlyph[static_cast<size_t>(tr)];
+                for (size_t c = 0; c < g.size(); ++c) {
+                    const auto tc = static_cast<int64_t>(c) + dx;
+                    if (g[c] && tc >= 0 && tc < static_cast<int64_t>(t.size()) &&
+                        t[static_cast<size_t>(tc)]) {
+                        ++overlap;
+                    }
+                }
+            }
+            bestOverlap = std::max(bestOverlap, overlap);
+        }
+    }
+    return Score(bestOverlap, most, most);
 }
 
 }  // namespace
@@ -136,24 +215,55 @@ size_t FindGlyphSet(std::span<const int32_t> table, int32_t setId) {
     return table.size();
 }
 
+namespace {
+
+// One walk over a set: the best glyph reaching the threshold, refused when a glyph of another
+// character scores within the margin of it. Shifted, each glyph scores at its best position up
+// to a pixel off.
+char BestOfSet(const GlyphRuns& glyph, std::span<const int32_t> table, size_t first,
+               int32_t threshold, int32_t margin, bool shifted) {
+    int32_t best = 0;
+    char answer = '.';
+    // The best score of each character, for the margin over the nearest other character.
+    std::array<int32_t, 256> bestOf{};
+    const InkRows ink = shifted ? InkOf(glyph) : InkRows{};
+    size_t pos = first;
+    while (pos < table.size() && table[pos] != GLYPHSET_END) {
+        const size_t start = pos;
+        int32_t score = ScoreGlyph(glyph, table, pos);
+        if (shifted) score = std::max(score, ShiftedScore(ink, InkOf(table, start)));
+        const bool coded = TableGlyphEnded(table, pos - 1);
+        if (coded) {
+            const char character = GlyphCodeCharacter(table[pos - 1]);
+            int32_t& ofCharacter = bestOf[static_cast<unsigned char>(character)];
+            ofCharacter = std::max(ofCharacter, score);
+            if (score >= threshold && score > best) {
+                best = score;
+                answer = character;
+            }
+        }
+        if (pos == start) break;  // a glyph without words: nothing left to walk
+    }
+    if (margin == 0 || answer == '.') return answer;
+    for (size_t c = 0; c < bestOf.size(); ++c) {
+        if (c != static_cast<unsigned char>(answer) && best - bestOf[c] < margin) return '.';
+    }
+    return answer;
+}
+
+}  // namespace
+
 char MatchGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, int32_t setId, bool exact) {
     const size_t header = FindGlyphSet(table, setId);
     if (header == table.size()) return '.';
     const int32_t threshold = exact ? kExactThreshold : table[header + 1];
-    int32_t best = 0;
-    char answer = '.';
-    size_t pos = header + kHeaderWords;
-    while (pos < table.size() && table[pos] != GLYPHSET_END) {
-        const size_t start = pos;
-        const int32_t score = ScoreGlyph(glyph, table, pos);
-        const bool coded = TableGlyphEnded(table, pos - 1);
-        if (coded && score >= threshold && score > best) {
-            best = score;
-            answer = GlyphCodeCharacter(table[pos - 1]);
-        }
-        if (pos == start) break;  // a glyph without words: nothing left to walk
-    }
-    return answer;
+    const int32_t margin = SafetyMargin(table[header + 2]);
+    const size_t first = header + kHeaderWords;
+    const char answer = BestOfSet(glyph, table, first, threshold, margin, false);
+    // A set with a margin is a calibration of a browser's drawing: a glyph none of its looks
+    // matches in place is tried a pixel off. The built-in sets compare as they always did.
+    if (answer != '.' || margin == 0) return answer;
+    return BestOfSet(glyph, table, first, threshold, margin, true);
 }
 
 }  // namespace solvane

@@ -38,7 +38,11 @@ int32_t ScoreGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, size_
 
 // The character of the best glyph of the set with id `setId` in the table scoring at least the
 // set's threshold (100 when exact); the earlier glyph wins a tie. "." when none qualifies, the
-// set is empty or no set has that id.
+// set is empty or no set has that id. A set whose header carries a safety margin M (its third
+// word, 2 to 100) also answers "." when a glyph of another character scores within M of the
+// best: a glyph that cannot be told apart is refused rather than guessed. Such a set (a
+// calibration of a browser's drawing) tries a glyph it cannot read in place once more, scoring
+// each table glyph at the best of the picture's positions up to one pixel off each way.
 char MatchGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, int32_t setId, bool exact);
 
 // The word index of the header of the set with id `setId`, or table.size() when there is none.

@@ -12,7 +12,7 @@ say() { printf '\n==> %s\n' "$*"; }
 ensure_packages() {
     local wanted=(cmake ninja-build xdotool g++ clang libclang-rt-14-dev ccache libgtest-dev libgmock-dev
                   googletest libbenchmark-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
-                  xvfb xauth imagemagick)
+                  xvfb xauth imagemagick chromium fonts-dejavu-core fonts-liberation)
     local missing=()
     local pkg
     for pkg in "${wanted[@]}"; do

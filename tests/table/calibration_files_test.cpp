@@ -92,6 +92,26 @@ TEST_F(CalibrationFilesTest, TheFolderBesideTheProgramTakesThePlaceOfItsIdsUntil
     EXPECT_TRUE(CachedTemplate(157) == kBlue);
 }
 
+TEST_F(CalibrationFilesTest, FurtherLooksOfATemplateComeInOrderUpToTheFirstOneMissing) {
+    const fs::path folder = Beside(kCalibratedTemplateFolder);
+    Write(folder, 157, kRed);
+    ASSERT_TRUE(WriteBmpFile(kGreen, FurtherLookPath(folder, 157, 1)).Ok());
+    ASSERT_TRUE(WriteBmpFile(kBlue, FurtherLookPath(folder, 157, 2)).Ok());
+    ASSERT_TRUE(WriteBmpFile(kBlue, FurtherLookPath(folder, 157, 4)).Ok());  // after a gap
+    ASSERT_TRUE(WriteBmpFile(kRed, FurtherLookPath(folder, 166, 1)).Ok());   // no picture of 166
+    {
+        const CalibrationScope calibration(CalibrationBesideProgram());
+        const auto looks = CachedFurtherLooks(157);
+        ASSERT_EQ(looks.size(), 2u);
+        EXPECT_TRUE(looks[0] == kGreen);
+        EXPECT_TRUE(looks[1] == kBlue);
+        EXPECT_TRUE(CachedTemplate(166) == kGreen);
+        EXPECT_TRUE(CachedFurtherLooks(166).empty())
+            << "the built-in picture of an id has no further looks from the folder";
+    }
+    EXPECT_TRUE(CachedFurtherLooks(157).empty()) << "the built-in pictures have none";
+}
+
 TEST_F(CalibrationFilesTest, AGlyphFileBesideTheProgramReplacesTheSetsItGivesUntilTheScopeEnds) {
     std::ofstream(Beside(kCalibratedGlyphFile)) << "set 2003 60 0\n\nglyph h\n.#.#.\n..#..\n";
     {

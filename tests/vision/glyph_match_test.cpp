@@ -114,6 +114,52 @@ TEST(MatchGlyph, ExactNeedsAPerfectScore) {
     EXPECT_EQ(MatchGlyph(close, kTwoSets, 6, true), '.');
 }
 
+TEST(MatchGlyph, ASafetyMarginRefusesAGlyphNearlyAsCloseToAnotherCharacter) {
+    // 'g' is 10 ink pixels in a row, 'h' the first 6 of them; a picture of the first n pixels
+    // scores n * 10 against 'g' and 600 / n against 'h' (n >= 6).
+    struct Case {
+        int32_t margin;
+        int inked;
+        char read;
+    };
+    const Case cases[] = {
+        {0, 8, 'g'},    // no margin: the best glyph, 80 against 75
+        {1, 8, 'g'},    // 1 only settles ties, which the table order does
+        {10, 8, '.'},   // 80 against 75 is within 10
+        {10, 10, 'g'},  // 100 against 60
+        {50, 10, '.'},  // 40 apart is not 50
+    };
+    for (const Case& c : cases) {
+        const std::vector<int32_t> table = {9,    60, c.margin, 1, 10, 1,    0,
+                                            -'g', 1,  6,        5, 0,  -'h', 2000};
+        std::string row(static_cast<size_t>(c.inked) + 2, '#');
+        row.front() = '.';
+        row.back() = '.';
+        row.append(static_cast<size_t>(10 - c.inked), '.');
+        EXPECT_EQ(MatchGlyph(GlyphRuns(PictureOf({row}), testing::kWhite), table, 9, false), c.read)
+            << "margin " << c.margin << ", " << c.inked << " pixels";
+    }
+}
+
+TEST(MatchGlyph, ASetWithAMarginFindsAGlyphOnePixelOff) {
+    // 'L' drawn a row lower and a column further right than the table's: without a margin it
+    // falls below the threshold, with one it scores as it is.
+    const Art moved = {"......", "..#...", "..#...", "..###."};
+    for (const auto& [margin, read] : {std::pair{0, '.'}, std::pair{10, 'L'}}) {
+        const std::vector<int32_t> table = {9, 60, margin, 1, 1, 4, 0,    1,   1,
+                                            4, 0,  1,      3, 2, 0, -'L', 2000};
+        EXPECT_EQ(MatchGlyph(GlyphRuns(PictureOf(moved), testing::kWhite), table, 9, false), read)
+            << "margin " << margin;
+    }
+}
+
+TEST(MatchGlyph, TwoLooksOfOneCharacterAreNoRivals) {
+    // Two looks of 'g', 10 and 8 pixels: a picture of 9 scores 90 and 88, both 'g'.
+    const std::vector<int32_t> table = {9, 60, 10, 1, 10, 1, 0, -'g', 1, 8, 3, 0, -'g', 2000};
+    EXPECT_EQ(MatchGlyph(GlyphRuns(PictureOf({".#########.."}), testing::kWhite), table, 9, false),
+              'g');
+}
+
 TEST(MatchGlyph, UnknownSetsAndEndMarkersReadAsDots) {
     const GlyphRuns glyph(PictureOf({".####."}), testing::kWhite);
     for (const int32_t set : {0, 1, 4, 60, 2000, 7, -1}) {
