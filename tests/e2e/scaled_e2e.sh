@@ -66,7 +66,11 @@ wait_until() {
     "$@"
 }
 label_is() { [ "$(remote label "$1" "$2" "$3")" = "$2" ]; }
-games_at_least() { [ "$(grep -c ' game-end ' "$log" 2>/dev/null || echo 0)" -ge "$1" ]; }
+games_at_least() {
+    local ended
+    ended=$(grep -c ' game-end ' "$log" 2>/dev/null) || true
+    [ "${ended:-0}" -ge "$1" ]
+}
 practice_window() { xdotool search --name '^Poker - Pogo' 2>/dev/null | head -n 1; }
 resizes_after() { tail -n +"$(($1 + 1))" "$log" | tr -d '\r' | sed -nE 's/^[0-9]+ resize ([0-9]+ [0-9]+)$/\1/p'; }
 # The content of the practice window at this scale: the game's 848 x 600 page, and the frame's
@@ -106,9 +110,10 @@ check "at $dpi dpi the practice table is found: Monitoring game..." label_is 0 "
 check "a resized window gets its content fitted back to the page at $scale" fit_content
 check "reading goes on after the fit" label_is 0 "Monitoring game..." 60
 remote press autoplay
+# A picture of the play half-way, for the record.
+wait_until 300 games_at_least $((games / 2)) && import -window root "$out/playing.png" 2>/dev/null
 check "AutoPlay plays $games games" wait_until 600 games_at_least "$games"
 remote press autoplay
 sleep 3
-import -window root "$out/playing.png" 2>/dev/null || true
 check "every press of the session is the advice on what the table showed" judged_clean
 finish

@@ -83,8 +83,10 @@ HtmlBox CaptionAt(Point centre, Rect button, int32_t fontSize) {
     constexpr int32_t kLineWidth = 120;
     const int32_t lineTop = centre.y - fontSize / 2 - button.top - 1;
     const Point corner{centre.x - kLineWidth / 2 - button.left, lineTop};
-    return HtmlBox(corner, kLineWidth, fontSize + 2, "cap",
-                   "line-height:" + std::to_string(fontSize + 2) + "px");
+    // Built by appending: GCC 12's overlap warning misfires on a literal plus a temporary.
+    std::string style = "line-height:";
+    style.append(std::to_string(fontSize + 2)).append("px");
+    return HtmlBox(corner, kLineWidth, fontSize + 2, "cap", style);
 }
 
 std::string Button(Rect body, Point centre, std::string_view cssClass, std::string_view caption,
