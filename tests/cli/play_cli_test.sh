@@ -40,6 +40,18 @@ steps=$(grep -c '^step [0-9]' "$work/again.txt")
 [ "$(find "$work/frames" -name 'step-*.bmp' | wc -l)" = "$steps" ] || fail "want $steps frames"
 [ -s "$work/frames/step-001.bmp" ] || fail "no first frame"
 
+# At every built-in display scale the game drawn larger plays as cleanly for 40 decisions.
+for scale in 1.25 1.5 1.75 2; do
+    out="$work/scale$scale.txt"
+    "$cli" play --seed 4 --decisions 40 --scale "$scale" >"$out" 2>&1
+    status=$?
+    [ $status = 0 ] || fail "scale $scale: exit status $status: $(tail -2 "$out")"
+    case "$(summary_of "$out")" in
+        "summary: 40 decisions made, "*", 0 misreads, 0 advice mismatches, 0 clicks outside their element;"*) ;;
+        *) fail "scale $scale: summary '$(summary_of "$out")'" ;;
+    esac
+done
+
 # A reader whose Bet templates show Fold cannot see Bet: the misread is caught and fails the run.
 mkdir "$work/res"
 cp res/bitmaps/*.bmp "$work/res/"
