@@ -37,6 +37,8 @@ constexpr uint32_t kPlayHintPressLimitMs = 10000;
 constexpr uint32_t kNoticeMs = 10000;
 // Holding the primary button still this long stops AutoPlay.
 constexpr uint32_t kHoldStopMs = 3000;
+// The hold's drag allowance and the cursor's lift are distances of the user's hand and of the
+// screen, not of the game's page: they stay the same at every display scale.
 constexpr float kHoldDragPixels = 15.0F;
 constexpr int32_t kCursorLiftPixels = 25;
 constexpr int32_t kNeverStop = 6;

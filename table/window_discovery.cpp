@@ -61,6 +61,8 @@ constexpr std::string_view kExcludedTitle = "Microsoft Store";
 constexpr std::size_t kTitleBuffer = 250;
 constexpr std::size_t kClassBuffer = 100;
 constexpr std::size_t kDescendantTextBuffer = 16768;
+// A window smaller than this is no browser showing a game; a window's size, not the page's, so it
+// stays the same at every display scale (a scaled game only makes its window larger).
 constexpr int32_t kMinCandidateWidth = 450;
 constexpr int32_t kMinCandidateHeight = 400;
 
