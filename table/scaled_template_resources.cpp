@@ -8,17 +8,17 @@
 
 namespace solvane {
 
-namespace {
-
-// The size a template has at the reading's scale: its listed page size at the scale, or, for a
-// picture the list does not know, its size grown by the ratio of the scales.
-int32_t SizeAt(const DisplayScale& reading, int32_t listed, int32_t drawn, int32_t setPercent) {
-    if (listed > 0) return reading.Px(listed);
-    return static_cast<int32_t>(
-        std::lround(static_cast<double>(drawn) * reading.Percent() / setPercent));
+Image ResampledTemplate(int32_t id, const Image& picture, const DisplayScale& setScale,
+                        const DisplayScale& reading) {
+    const PictureSize listed = TemplateSize(id);
+    const auto sideAt = [&](int32_t listedSide, int32_t drawn) {
+        if (listedSide > 0) return reading.Px(listedSide);
+        return static_cast<int32_t>(
+            std::lround(static_cast<double>(drawn) * reading.Factor() / setScale.Factor()));
+    };
+    return ResampledNearest(picture, sideAt(listed.width, picture.Width()),
+                            sideAt(listed.height, picture.Height()));
 }
-
-}  // namespace
 
 ScaledTemplateResources::ScaledTemplateResources(platform::Resources* source,
                                                  const DisplayScale& reading,
@@ -37,9 +37,8 @@ Image ScaledTemplateResources::LoadBitmap(int32_t id) {
     Image picture = source_->LoadBitmap(sourceId);
     error_ = picture.Empty() ? source_->LastError() : std::string();
     if (picture.Empty() || !Resampled(id)) return picture;
-    const PictureSize listed = TemplateSize(id);
-    return ResampledNearest(picture, SizeAt(reading_, listed.width, picture.Width(), setPercent_),
-                            SizeAt(reading_, listed.height, picture.Height(), setPercent_));
+    const DisplayScale setScale = DisplayScale::FromFactor(setPercent_ / 100.0).value_or(reading_);
+    return ResampledTemplate(id, picture, setScale, reading_);
 }
 
 bool ScaledTemplateResources::Resampled(int32_t) const {

@@ -14,6 +14,11 @@
 
 namespace solvane {
 
+// A template picture drawn at a set's scale, resampled to the reading's: its listed page size at
+// the reading's scale, or, for a picture the list does not know, its size grown by the ratio.
+Image ResampledTemplate(int32_t id, const Image& picture, const DisplayScale& setScale,
+                        const DisplayScale& reading);
+
 class ScaledTemplateResources : public platform::Resources {
   public:
     // source holds the built-in sets under ScaledTemplateId, or, with setPercent, one set drawn
