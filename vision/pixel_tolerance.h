@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -61,7 +60,7 @@ class ChannelTolerance {
             const uint32_t bad = BadBytes(a + 3 * i, b + 3 * i) & 0x7FFFu;
             // A pixel disagrees when any of its three bytes does: fold each triple onto its
             // first bit, then count those bits.
-            count += std::popcount((bad | (bad >> 1) | (bad >> 2)) & 0x1249u);
+            count += FivePixelCount((bad | (bad >> 1) | (bad >> 2)) & 0x1249u);
         }
         // The rest: the row's last 16 bytes, one channel byte and then its last five pixels,
         // keeping only the pixels not counted yet.
@@ -70,7 +69,7 @@ class ChannelTolerance {
             const uint32_t bad = BadBytes(a + last, b + last) >> 1;
             const uint32_t perPixel = (bad | (bad >> 1) | (bad >> 2)) & 0x1249u;
             const int32_t counted = i - (pixels - 5);  // of the five, already counted
-            count += std::popcount(perPixel >> (3 * counted));
+            count += FivePixelCount(perPixel >> (3 * counted));
             i = pixels;
         }
 #endif
@@ -84,6 +83,12 @@ class ChannelTolerance {
     }
 
   private:
+    // The number of set bits among bits 0, 3, 6, 9 and 12, the only ones that may be set. One
+    // multiply sums them into bits 12 to 14 without a carry (every partial sum is below 8);
+    // std::popcount is a library call on processors the program must still run on.
+    static int32_t FivePixelCount(uint32_t bits) {
+        return static_cast<int32_t>(((bits * 0x1249u) >> 12) & 7u);
+    }
 #if defined(__SSE2__)
     // One bit per byte of the 16 at a and b: set where they differ by more than the tolerance.
     uint32_t BadBytes(const uint8_t* a, const uint8_t* b) const {

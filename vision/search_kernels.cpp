@@ -263,25 +263,95 @@ class CountingPlan {
     std::vector<LaneTest> laneTests_;
 };
 
-// Lanes whose counter is at most the budget, one bit per lane.
-uint32_t LanesWithin(__m128i counters, __m128i budget) {
-    const __m128i over = _mm_subs_epu8(counters, budget);
-    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128())));
-}
+// The mismatch counters of a block's 16 candidates as bytes that saturate at 255: one add per
+// test. A lane opened closed starts at 255, over any budget they serve.
+class ByteCounters {
+  public:
+    static constexpr int32_t kLargestBudget = 254;
 
-// Counts the mismatches of the 16 candidates whose top-left pixels are at `at` in the layout,
-// starting from `counters` (255 marks a lane not to answer). The answer is the lanes within the
-// budget after every test, or 0 as soon as no lane can be.
+    ByteCounters(int32_t open, int32_t budget)
+        : counters_(OpenFor(open)), limit_(_mm_set1_epi8(static_cast<char>(budget))) {}
+
+    void Add(__m128i ones) { counters_ = _mm_adds_epu8(counters_, ones); }
+    // Lanes whose counter is at most the budget, one bit per lane.
+    uint32_t LanesWithin() const {
+        const __m128i over = _mm_subs_epu8(counters_, limit_);
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128())));
+    }
+
+  private:
+    // 0 for the first `open` lanes, 255 for the rest.
+    static __m128i OpenFor(int32_t open) {
+        alignas(16) static constexpr uint8_t kPattern[2 * kLanes] = {
+            0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,
+            255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kPattern + kLanes - open));
+    }
+
+    __m128i counters_;
+    __m128i limit_;
+};
+
+// For the budgets of large templates (a home icon at 200 % has 2,116 pixels): bytes count up to
+// 255 tests, which cannot overflow them, and are then added into 16-bit totals that saturate at
+// 65,535. A closed lane starts at 65,535.
+class WordCounters {
+  public:
+    static constexpr int32_t kLargestBudget = 65534;
+
+    WordCounters(int32_t open, int32_t budget)
+        : low_(OpenFor(open)),
+          high_(OpenFor(open - kLanes / 2)),
+          limit_(_mm_set1_epi16(static_cast<int16_t>(static_cast<uint16_t>(budget)))) {}
+
+    void Add(__m128i ones) {
+        bytes_ = _mm_add_epi8(bytes_, ones);
+        if (++pending_ == 255) Fold();
+    }
+    uint32_t LanesWithin() {
+        Fold();
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i lowWithin = _mm_cmpeq_epi16(_mm_subs_epu16(low_, limit_), zero);
+        const __m128i highWithin = _mm_cmpeq_epi16(_mm_subs_epu16(high_, limit_), zero);
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lowWithin, highWithin)));
+    }
+
+  private:
+    // Eight 16-bit lanes: 0 for the first `open`, 65,535 for the rest.
+    static __m128i OpenFor(int32_t open) {
+        alignas(16) static constexpr uint16_t kPattern[2 * kLanes / 2] = {
+            0, 0, 0, 0, 0, 0, 0, 0, 65535, 65535, 65535, 65535, 65535, 65535, 65535, 65535};
+        const int32_t lanes = std::clamp(open, 0, kLanes / 2);
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kPattern + kLanes / 2 - lanes));
+    }
+    void Fold() {
+        const __m128i zero = _mm_setzero_si128();
+        low_ = _mm_adds_epu16(low_, _mm_unpacklo_epi8(bytes_, zero));
+        high_ = _mm_adds_epu16(high_, _mm_unpackhi_epi8(bytes_, zero));
+        bytes_ = zero;
+        pending_ = 0;
+    }
+
+    __m128i low_;
+    __m128i high_;
+    __m128i limit_;
+    __m128i bytes_ = _mm_setzero_si128();
+    int32_t pending_ = 0;
+};
+
+// Counts the mismatches of the 16 candidates whose top-left pixels are at `at` in the layout
+// into `counters`. The answer is the lanes within the budget after every test, or 0 as soon as
+// no lane can be.
+template <typename Counters>
 uint32_t BlockLanesWithinBudget(const ColumnPlanes& planes, std::size_t at,
-                                const CountingPlan& plan, __m128i counters, int32_t budget) {
-    const __m128i limit = _mm_set1_epi8(static_cast<char>(budget));
+                                const CountingPlan& plan, Counters counters, int32_t budget) {
     // No lane can exceed the budget before budget + 1 tests; after that, check every few.
     constexpr int32_t kCheckEvery = 4;
     int32_t untilCheck = budget + 1;
     const auto checkpoint = [&]() {
         if (--untilCheck > 0) return false;
         untilCheck = kCheckEvery;
-        return LanesWithin(counters, limit) == 0;
+        return counters.LanesWithin() == 0;
     };
     const auto mapCount = [at](const MapTest& test) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(test.at + at));
@@ -290,35 +360,27 @@ uint32_t BlockLanesWithinBudget(const ColumnPlanes& planes, std::size_t at,
     std::size_t k = 0;
     // Four at a time until the first check is near: one branch instead of four.
     for (; k + kCheckEvery <= maps.size() && untilCheck > kCheckEvery; k += kCheckEvery) {
-        counters = _mm_adds_epu8(counters, mapCount(maps[k]));
-        counters = _mm_adds_epu8(counters, mapCount(maps[k + 1]));
-        counters = _mm_adds_epu8(counters, mapCount(maps[k + 2]));
-        counters = _mm_adds_epu8(counters, mapCount(maps[k + 3]));
+        counters.Add(mapCount(maps[k]));
+        counters.Add(mapCount(maps[k + 1]));
+        counters.Add(mapCount(maps[k + 2]));
+        counters.Add(mapCount(maps[k + 3]));
         untilCheck -= kCheckEvery;
     }
     for (; k < maps.size(); ++k) {
-        counters = _mm_adds_epu8(counters, mapCount(maps[k]));
+        counters.Add(mapCount(maps[k]));
         if (checkpoint()) return 0;
     }
     const uint8_t* const blue = planes.Blue() + at;
     for (const LaneTest& test : plan.LaneTests()) {
-        counters =
-            _mm_adds_epu8(counters, test.colour.Mismatches(blue + test.offset, planes.PlaneSize()));
+        counters.Add(test.colour.Mismatches(blue + test.offset, planes.PlaneSize()));
         if (checkpoint()) return 0;
     }
-    return LanesWithin(counters, limit);
-}
-
-// Counters for a block: 0 for the first `open` lanes, 255 (already over any budget) for the rest.
-__m128i CountersOpenFor(int32_t open) {
-    alignas(16) static constexpr uint8_t kPattern[2 * kLanes] = {
-        0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,
-        255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kPattern + kLanes - open));
+    return counters.LanesWithin();
 }
 
 // Candidates go in bands of 16 rows; within a band every column is counted, and the top-most,
 // then left-most, match of the band is the first in the search order.
+template <typename Counters>
 bool FindInBands(const Image& image, const Image& templ, int32_t budget, const ColumnLayout& layout,
                  const ColumnPlanes& planes, const CountingPlan& plan, Point& out) {
     const int32_t lastX = image.Width() - templ.Width();
@@ -330,7 +392,7 @@ bool FindInBands(const Image& image, const Image& templ, int32_t budget, const C
         int32_t bestX = -1;
         for (int32_t x = 0; x <= lastX && bestLane > 0; ++x) {
             const uint32_t lanes = BlockLanesWithinBudget(planes, layout.IndexOf(x, top), plan,
-                                                          CountersOpenFor(bestLane), budget);
+                                                          Counters(bestLane, budget), budget);
             if (lanes != 0) {
                 bestLane = std::countr_zero(lanes);
                 bestX = x;
@@ -355,7 +417,10 @@ bool FindTolerantBySixteens(const Image& image, const Image& templ, int32_t tole
     const ColumnLayout layout(image);
     const ColumnPlanes planes(image, layout, scratch.planes);
     const CountingPlan plan(image, templ, tolerance, budget, layout, planes, scratch.maps);
-    const bool found = FindInBands(image, templ, budget, layout, planes, plan, out);
+    const bool found =
+        budget <= ByteCounters::kLargestBudget
+            ? FindInBands<ByteCounters>(image, templ, budget, layout, planes, plan, out)
+            : FindInBands<WordCounters>(image, templ, budget, layout, planes, plan, out);
     scratch.Trim();
     return found;
 }

@@ -79,9 +79,9 @@ class SixteenPixelTest {
 
 // ---- The tolerant search's kernel ----
 
-// The counters of the 16 candidates are bytes that saturate at 255, so the lane kernel serves
-// budgets up to 254.
-inline constexpr int32_t kLargestLaneBudget = 254;
+// The counters of the 16 candidates saturate at 65,535, so the lane kernel serves budgets up to
+// 65,534 (small budgets count in bytes, twice as fast).
+inline constexpr int32_t kLargestLaneBudget = 65534;
 
 // The tolerant search for a tolerance of 0 to 255 and a budget of 1 to kLargestLaneBudget,
 // 16 vertically adjacent candidates at a time: the first candidate in search order with at most

@@ -1,7 +1,7 @@
 // The tolerant search: a candidate matches with up to a budget of disagreeing pixels. Budgets up
-// to 254 are counted 16 candidates at a time by the lane kernel (search_kernels.cpp); larger
-// ones, candidate after candidate, row by row. Neither changes the answer: the count over the
-// whole template decides, and the first match in search order wins.
+// to 65,534 are counted 16 candidates at a time by the lane kernel (search_kernels.cpp); larger
+// ones and negative tolerances, candidate after candidate, row by row. Neither changes the
+// answer: the count over the whole template decides, and the first match in search order wins.
 
 #include <algorithm>
 #include <cmath>
