@@ -20,42 +20,32 @@ struct CheckRequest {
     uint64_t seed = 0;
     bool seedGiven = false;
     std::string image;
-    std::string ini;
-    std::string resources;
-    std::string glyphs;
-    DisplayScale scale;
+    ReadingOptions reading;
 };
 
 std::string ParseRequest(const Args& args, CheckRequest& request) {
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        const bool takesValue = arg == "--seed" || arg == "--ini" || arg == "--res" ||
-                                arg == "--glyphs" || arg == "--scale";
-        if (!takesValue) {
-            if (arg.starts_with("--")) return "unknown option '" + std::string(arg) + "'";
-            if (!request.image.empty()) return "only one IMAGE";
-            request.image = std::string(arg);
+        std::string error;
+        if (TakeReadingOption(args, i, request.reading, error)) {
+            if (!error.empty()) return error;
             continue;
         }
-        if (i + 1 >= args.size()) return std::string(arg) + " needs a value";
-        const std::string_view value = args[++i];
+        const std::string_view arg = args[i];
         if (arg == "--seed") {
-            const auto [end, error] =
+            if (i + 1 >= args.size()) return "--seed needs a value";
+            const std::string_view value = args[++i];
+            const auto [end, failure] =
                 std::from_chars(value.data(), value.data() + value.size(), request.seed);
-            if (error != std::errc{} || end != value.data() + value.size()) {
+            if (failure != std::errc{} || end != value.data() + value.size()) {
                 return "--seed needs a whole number";
             }
             request.seedGiven = true;
-        } else if (arg == "--scale") {
-            const auto scale = DisplayScale::Parse(std::string(value));
-            if (!scale) return "--scale takes 1 to 2.5 (1.5, or 150%)";
-            request.scale = *scale;
-        } else if (arg == "--ini") {
-            request.ini = std::string(value);
-        } else if (arg == "--res") {
-            request.resources = std::string(value);
+        } else if (arg.starts_with("--")) {
+            return "unknown option '" + std::string(arg) + "'";
+        } else if (!request.image.empty()) {
+            return "only one IMAGE";
         } else {
-            request.glyphs = std::string(value);
+            request.image = std::string(arg);
         }
     }
     if (request.image.empty() || !request.seedGiven) return "check-read needs IMAGE and --seed N";
@@ -67,18 +57,19 @@ int RunCheckRead(const Args& args) {
     if (const std::string error = ParseRequest(args, request); !error.empty()) return Fail(error);
     BmpReadResult picture = ReadBmpFile(request.image);
     if (!picture.Ok()) return Fail(request.image + ": " + picture.error);
-    ReadingResources resources(request.resources, request.glyphs);
+    const ReadingOptions& given = request.reading;
+    ReadingResources resources(given.resources, given.glyphs, given.scale);
     if (!resources.Error().empty()) return Fail(resources.Error());
     PictureReadOptions options;
-    options.scale = request.scale;
-    if (!request.ini.empty()) options.settings = LoadSettingsFrom(request.ini);
+    options.scale = given.scale;
+    if (!given.ini.empty()) options.settings = LoadSettingsFrom(given.ini);
     if (const std::string problems = TemplateProblems(resources.Resources()); !problems.empty()) {
         return Fail("templates missing or unreadable: " + problems);
     }
     PictureReader reader(std::move(picture.image), options, &resources.Resources());
     const PictureReading reading = reader.Read();
     const practice::Scene scene =
-        practice::ScaledScene(practice::RandomScene(request.seed), request.scale);
+        practice::ScaledScene(practice::RandomScene(request.seed), given.scale);
     const ReadingVerdict verdict = JudgeReading(scene, reading, options.settings);
     const std::string report = ReadingReport(reading) + "verdict: " + verdict.text + "\n";
     std::fwrite(report.data(), 1, report.size(), stdout);

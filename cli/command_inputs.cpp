@@ -50,6 +50,26 @@ std::string ParseScaleOption(const std::string& value, DisplayScale& scale) {
     return {};
 }
 
+bool TakeReadingOption(const std::vector<std::string_view>& args, size_t& i,
+                       ReadingOptions& options, std::string& error) {
+    const std::string_view arg = args[i];
+    std::string* const text = arg == "--ini"      ? &options.ini
+                              : arg == "--res"    ? &options.resources
+                              : arg == "--glyphs" ? &options.glyphs
+                                                  : nullptr;
+    if (text == nullptr && arg != "--scale") return false;
+    if (i + 1 >= args.size()) {
+        error = std::string(arg) + " needs a value";
+        return true;
+    }
+    const std::string value(args[++i]);
+    if (text != nullptr)
+        *text = value;
+    else
+        error = ParseScaleOption(value, options.scale);
+    return true;
+}
+
 ReadingResources::ReadingResources(const std::string& templateFolder, const std::string& glyphFile,
                                    const DisplayScale& scale)
     : scale_(scale) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/display_scale.h"
 #include "platform/fake/directory_resources.h"
@@ -15,6 +17,20 @@ namespace solvane::cli {
 
 // The value of --scale: a factor (1.5) or a percent (150%); an error text for anything else.
 std::string ParseScaleOption(const std::string& value, DisplayScale& scale);
+
+// The options of every command that reads a picture: --ini FILE, --res DIR, --glyphs FILE and
+// --scale S.
+struct ReadingOptions {
+    std::string ini;
+    std::string resources;
+    std::string glyphs;
+    DisplayScale scale;
+};
+
+// When args[i] is one of the reading options, takes its value, moves i onto it and returns true;
+// `error` says when the value is missing or malformed. False for any other argument.
+bool TakeReadingOption(const std::vector<std::string_view>& args, size_t& i,
+                       ReadingOptions& options, std::string& error);
 
 // The settings of an INI file, read through the file-backed profile for this one load;
 // defaults for keys or a file that are missing.

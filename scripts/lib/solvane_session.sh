@@ -53,3 +53,46 @@ start_solvane() {
 remote() { "$WINE_CMD" "$REMOTE_EXE" remote "$@" | tr -d '\r'; }
 
 games_ended() { grep -c ' game-end ' "$1" || true; }
+
+# ---- Checks of a test session ----
+# A session's checks count into `passed` and `failed`; its practice log is `$log`.
+
+# check NAME COMMAND...: runs the command and counts and prints its outcome.
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        echo "PASS $name"
+    else
+        failed=$((failed + 1))
+        echo "FAIL $name"
+    fi
+}
+
+# Runs the command every second until it succeeds, for at most $1 seconds.
+wait_until() {
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    while true; do
+        "$@" && return 0
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep 1
+    done
+}
+
+label_is() { [ "$(remote label "$1" "$2" "$3")" = "$2" ]; }
+games_at_least() {
+    local ended
+    ended=$(games_ended "$log" 2>/dev/null)
+    [ "${ended:-0}" -ge "$1" ]
+}
+
+# Keeps a last picture of the display in $1 and ends both programs and the prefix's server.
+end_session() {
+    import -window root "$1/last.png" 2>/dev/null || true
+    "$WINE_CMD" taskkill /f /im Solvane.exe >/dev/null 2>&1 || true
+    "$WINE_CMD" taskkill /f /im PracticeTable.exe >/dev/null 2>&1 || true
+    wineserver -k >/dev/null 2>&1 || true
+}

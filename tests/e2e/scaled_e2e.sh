@@ -4,6 +4,8 @@
 # browser's content to the game's page at that scale, and plays games judged from the practice
 # table's log. Needs the Windows preset and the host build built; starts its own Xvfb.
 # Usage: scaled_e2e.sh PRESET DPI GAMES      Last line: "scaled e2e: N passed, M failed".
+# SEED=N deals other games (23 by default). With WINE_DESKTOP=WxH both programs run inside one
+# Wine virtual desktop of that size; the test's own resize needs an X window and is skipped there.
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 source "$ROOT/scripts/lib/common.sh"
@@ -14,31 +16,19 @@ scale=$(awk -v d="$dpi" 'BEGIN { printf "%g", d / 96 }')
 # A screen large enough for the scaled window of the largest scale.
 start_xvfb 2200x1700 || exit 1
 setup_wine "$ROOT/build/$preset/e2e-dpi$dpi" "$preset"
+apply_wine_desktop
 "$WINE_CMD" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
     >/dev/null 2>&1
 wineserver -w 2>/dev/null || true
 out="$ROOT/build/e2e-dpi$dpi"
+[ -n "${WINE_DESKTOP:-}" ] && out="$out-desktop"
 rm -rf "$out"
 mkdir -p "$out/solvane"
 started=$SECONDS
 passed=0
 failed=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "PASS $name"
-    else
-        failed=$((failed + 1))
-        echo "FAIL $name"
-    fi
-}
 finish() {
-    import -window root "$out/last.png" 2>/dev/null || true
-    "$WINE_CMD" taskkill /f /im Solvane.exe >/dev/null 2>&1 || true
-    "$WINE_CMD" taskkill /f /im PracticeTable.exe >/dev/null 2>&1 || true
-    wineserver -k >/dev/null 2>&1 || true
+    end_session "$out"
     stop_xvfb
     echo "scaled e2e at $dpi dpi took $((SECONDS - started)) s"
     echo "scaled e2e: $passed passed, $failed failed"
@@ -52,25 +42,9 @@ for file in "$SOLVANE_EXE" "$(dirname "$SOLVANE_EXE")/Corvala.dll"; do
 done
 SOLVANE_EXE="$out/solvane/$(basename "$SOLVANE_EXE")"
 write_session_ini 1
-seed=23
+seed=${SEED:-23}
 log="$out/practice.log"
 
-wait_until() {
-    local limit=$1
-    shift
-    local i
-    for i in $(seq "$limit"); do
-        "$@" && return 0
-        sleep 1
-    done
-    "$@"
-}
-label_is() { [ "$(remote label "$1" "$2" "$3")" = "$2" ]; }
-games_at_least() {
-    local ended
-    ended=$(grep -c ' game-end ' "$log" 2>/dev/null) || true
-    [ "${ended:-0}" -ge "$1" ]
-}
 practice_window() { xdotool search --name '^Poker - Pogo' 2>/dev/null | head -n 1; }
 resizes_after() { tail -n +"$(($1 + 1))" "$log" | tr -d '\r' | sed -nE 's/^[0-9]+ resize ([0-9]+ [0-9]+)$/\1/p'; }
 # The content of the practice window at this scale: the game's 848 x 600 page, and the frame's
@@ -107,8 +81,12 @@ start_practice_table "$seed" "$log"
 start_solvane
 check "at $dpi dpi the practice table is found: Monitoring game..." label_is 0 "Monitoring game..." 180
 [ "$failed" -eq 0 ] || finish
-check "a resized window gets its content fitted back to the page at $scale" fit_content
-check "reading goes on after the fit" label_is 0 "Monitoring game..." 60
+if [ -n "${WINE_DESKTOP:-}" ]; then
+    echo "SKIP a resized window gets its content fitted back (no X window inside a virtual desktop)"
+else
+    check "a resized window gets its content fitted back to the page at $scale" fit_content
+    check "reading goes on after the fit" label_is 0 "Monitoring game..." 60
+fi
 remote press autoplay
 # A picture of the play half-way, for the record.
 wait_until 300 games_at_least $((games / 2)) && import -window root "$out/playing.png" 2>/dev/null

@@ -22,22 +22,8 @@ mkdir -p "$out"
 started=$SECONDS
 passed=0
 failed=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "PASS $name"
-    else
-        failed=$((failed + 1))
-        echo "FAIL $name"
-    fi
-}
 finish() {
-    import -window root "$out/last.png" 2>/dev/null || true
-    "$WINE_CMD" taskkill /f /im Solvane.exe >/dev/null 2>&1 || true
-    "$WINE_CMD" taskkill /f /im PracticeTable.exe >/dev/null 2>&1 || true
-    wineserver -k >/dev/null 2>&1 || true
+    end_session "$out"
     echo "e2e took $((SECONDS - started)) s"
     echo "e2e: $passed passed, $failed failed"
     [ "$failed" -eq 0 ]
@@ -63,18 +49,6 @@ log="$out/practice.log"
 # The short play time of the last run, in seconds: the test build's (app/win32/CMakeLists.txt).
 play_seconds=20
 
-# Runs the command every second until it succeeds, for at most $1 seconds.
-wait_until() {
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    while true; do
-        "$@" && return 0
-        [ "$SECONDS" -ge "$end" ] && return 1
-        sleep 1
-    done
-}
-
 # How many lines of the log hold the event (0 before the log exists).
 count_events() {
     local n
@@ -83,8 +57,6 @@ count_events() {
 }
 presses() { count_events 'press '; }
 presses_above() { [ "$(presses)" -gt "$1" ]; }
-games_at_least() { [ "$(count_events 'game-end ')" -ge "$1" ]; }
-label_is() { [ "$(remote label "$1" "$2" "$3")" = "$2" ]; }
 zoom_resets() { [ "$(count_events 'key ctrl+0')" -eq "$1" ]; }
 presses_stay() {
     local before
