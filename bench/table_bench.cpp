@@ -117,10 +117,12 @@ void BM_ReadTableHeldAtScale(benchmark::State& state) {
 BENCHMARK(BM_ReadTableHeldAtScale)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // One AutoPlay step that presses: the held read, then the press with its second look. The game
-// never answers, so each step first waits out the last press on the simulated clock.
+// never answers, so each step first waits out the last press on the simulated clock. Argument 0
+// as above; argument 1 the page's scale in percent.
 void BM_AutoPlayStepHeld(benchmark::State& state) {
-    Desk desk;
+    Desk desk(DisplayScale::FromFactor(static_cast<double>(state.range(1)) / 100.0).value());
     GameScreen screen;
+    screen.SetDisplayScale(desk.scale);
     if (!HoldArea(desk, screen, state)) return;
     autoPlayOn = true;
     const std::vector<int32_t> call{CallButton};
@@ -133,7 +135,12 @@ void BM_AutoPlayStepHeld(benchmark::State& state) {
     autoPlayOn = false;
     desk.CountPixels(state, before);
 }
-BENCHMARK(BM_AutoPlayStepHeld)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoPlayStepHeld)
+    ->Args({0, 100})
+    ->Args({1, 100})
+    ->Args({0, 200})
+    ->Args({1, 200})
+    ->Unit(benchmark::kMicrosecond);
 
 // One pass that has lost the anchor, in the phase given (1 to 6).
 void BM_LostAnchorPass(benchmark::State& state) {

@@ -80,7 +80,8 @@ TEST_F(ScreenCaptureTest, PixelsBeyondTheScreenAreBlack) {
 }
 
 // Parts of a window, one partly off the screen, land where a whole capture has them; the rest of
-// the picture is kept; steady part captures of the frame's size make no GDI object.
+// the picture is kept, also when parts close together are copied from the screen as their
+// bounding rectangle; steady part captures of the frame's size make no GDI object.
 TEST_F(ScreenCaptureTest, PartsAreThePixelsOfTheWholeCaptureAndReuseItsSurface) {
     const Image pattern = testing_win32::PatternPicture(160, 120);
     TestWindow window("parts", 0, 0, 160, 120);
@@ -89,28 +90,31 @@ TEST_F(ScreenCaptureTest, PartsAreThePixelsOfTheWholeCaptureAndReuseItsSurface) 
     const Rect frame{-4, -3, 159, 119};
     Image whole;
     ASSERT_TRUE(Capture().CaptureWindowRect(window.Handle(), frame, whole));
-    const std::vector<Rect> parts{{-10, -10, 20, 15}, {50, 40, 90, 60}, {100, 100, 200, 200}};
-    const Bgr kept{1, 2, 3};
-    Image picture(whole.Width(), whole.Height());
-    for (int32_t y = 0; y < picture.Height(); ++y) {
-        for (int32_t x = 0; x < picture.Width(); ++x) picture.Set(x, y, kept);
-    }
-    const int32_t surfaces = desktop_.CaptureSurfacesMade();
-    const auto before = platform::win32::CurrentGuiObjectCounts();
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(Capture().CaptureWindowRects(window.Handle(), frame, parts, picture));
-    }
-    EXPECT_EQ(desktop_.CaptureSurfacesMade(), surfaces);
-    EXPECT_EQ(platform::win32::CurrentGuiObjectCounts().gdi, before.gdi);
-    for (int32_t y = 0; y < picture.Height(); ++y) {
-        for (int32_t x = 0; x < picture.Width(); ++x) {
-            const Point p{x + frame.left, y + frame.top};
-            bool taken = false;
-            for (const Rect& r : parts) {
-                taken =
-                    taken || (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom);
+    const std::vector<Rect> farApart{{-10, -10, 20, 15}, {50, 40, 90, 60}, {100, 100, 200, 200}};
+    const std::vector<Rect> closeTogether{{10, 10, 49, 29}, {10, 31, 29, 50}, {31, 31, 49, 50}};
+    for (const std::vector<Rect>& parts : {farApart, closeTogether}) {
+        const Bgr kept{1, 2, 3};
+        Image picture(whole.Width(), whole.Height());
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            for (int32_t x = 0; x < picture.Width(); ++x) picture.Set(x, y, kept);
+        }
+        const int32_t surfaces = desktop_.CaptureSurfacesMade();
+        const auto before = platform::win32::CurrentGuiObjectCounts();
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(Capture().CaptureWindowRects(window.Handle(), frame, parts, picture));
+        }
+        EXPECT_EQ(desktop_.CaptureSurfacesMade(), surfaces);
+        EXPECT_EQ(platform::win32::CurrentGuiObjectCounts().gdi, before.gdi);
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            for (int32_t x = 0; x < picture.Width(); ++x) {
+                const Point p{x + frame.left, y + frame.top};
+                bool taken = false;
+                for (const Rect& r : parts) {
+                    taken = taken ||
+                            (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom);
+                }
+                ASSERT_EQ(picture.At(x, y), taken ? whole.At(x, y) : kept) << x << "," << y;
             }
-            ASSERT_EQ(picture.At(x, y), taken ? whole.At(x, y) : kept) << x << "," << y;
         }
     }
 }
