@@ -34,10 +34,12 @@ for n in 1 2 3 4; do
         --shows "$(field shown "$work/truth$n.txt")" >"$work/cut$n.txt" || fail "calibrate templates $n"
     grep -q "^anchor: $(field anchor "$work/truth$n.txt") (" "$work/cut$n.txt" ||
         fail "shot $n: $(head -1 "$work/cut$n.txt")"
-    grep -q "^problem" "$work/cut$n.txt" && fail "shot $n: $(grep '^problem' "$work/cut$n.txt")"
+    grep -q "^problem\|^read back" "$work/cut$n.txt" &&
+        fail "shot $n: $(grep '^problem\|^read back' "$work/cut$n.txt")"
     "$cli" calibrate glyphs "$work/shot$n.bmp" --out "$work/glyphs.txt" --res "$work/templates" \
         --cards "$(field cards "$work/truth$n.txt")" >"$work/glyphs$n.txt" || fail "calibrate glyphs $n"
-    grep -q "^problem" "$work/glyphs$n.txt" && fail "glyphs $n: $(grep '^problem' "$work/glyphs$n.txt")"
+    grep -q "^problem\|^read back" "$work/glyphs$n.txt" &&
+        fail "glyphs $n: $(grep '^problem\|^read back' "$work/glyphs$n.txt")"
 done
 grep -q "^missing:$" "$work/cut4.txt" && [ "$(grep -c '^  ' "$work/cut4.txt")" = 1 ] &&
     grep -q "^  988 " "$work/cut4.txt" || fail "still missing: $(sed -n '/^missing/,$p' "$work/cut4.txt")"
@@ -66,11 +68,29 @@ done
     >"$work/play.txt" 2>&1 || fail "play on dusk: $(tail -3 "$work/play.txt")"
 grep -q ", 0 misreads," "$work/play.txt" || fail "play on dusk: $(tail -1 "$work/play.txt")"
 
+# A lobby panel's anchor is its yellow bar: given with its kind, the bar is cut at the panel's
+# places and the shot reads back; taken for a table's anchor, the bar's place is empty.
+"$cli" render --seed 3 --skin dusk "$work/panel.bmp" >"$work/panel-truth.txt"
+[ "$(field kind "$work/panel-truth.txt")" = panel ] || fail "seed 3 is no panel: $(cat "$work/panel-truth.txt")"
+read -r -a panel_anchor <<<"$(field anchor "$work/panel-truth.txt")"
+"$cli" calibrate templates "$work/panel.bmp" --out "$work/panel" --anchor "${panel_anchor[@]}" \
+    --anchor-kind panel --shows yellow >"$work/panel-cut.txt" || fail "calibrate a panel"
+grep -q "^anchor: ${panel_anchor[0]} ${panel_anchor[1]} (given, panel)" "$work/panel-cut.txt" &&
+    grep -q "^cut: 99[678]$" "$work/panel-cut.txt" && ! grep -q "^problem\|^read back" "$work/panel-cut.txt" ||
+    fail "panel anchor: $(cat "$work/panel-cut.txt")"
+"$cli" calibrate templates "$work/panel.bmp" --out "$work/panel-as-table" --anchor "${panel_anchor[@]}" \
+    --shows yellow >"$work/panel-as-table.txt"
+grep -q "^problem: yellow .*plain" "$work/panel-as-table.txt" &&
+    grep -q "^read back: yellow: shown, but the set does not find it" "$work/panel-as-table.txt" ||
+    fail "panel anchor taken for a table's: $(cat "$work/panel-as-table.txt")"
+
 # Malformed arguments: exit 2 with one line on standard error.
 for args in "templates" "glyphs $work/shot1.bmp --out $work/g2.txt" "templates $work/shot1.bmp --out $work/t2 --shows raise" \
     "glyphs $work/shot1.bmp --out $work/g2.txt --cards 'ah'" "templates $work/shot1.bmp --out $work/t2 --anchor 5" \
     "templates $work/shot1.bmp --out $work/t2 --anchor 2147483647 2147483647" \
     "templates $work/shot1.bmp --out $work/t2 --anchor -1 300" \
+    "templates $work/shot1.bmp --out $work/t2 --anchor 5 5 --anchor-kind side" \
+    "templates $work/shot1.bmp --out $work/t2 --anchor-kind panel" \
     "glyphs $work/shot1.bmp --out $work/g2.txt --cards 'ah kd qs jc 2h .. ..' --anchor -2147483648 300"; do
     eval "\"$cli\" calibrate $args" >/dev/null 2>"$work/err"
     status=$?
