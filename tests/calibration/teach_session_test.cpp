@@ -21,6 +21,7 @@
 #include "settings/settings.h"
 #include "table/calibration_files.h"
 #include "table/detector_catalog.h"
+#include "table/scaled_template_resources.h"
 #include "table/template_places.h"
 #include "tools/picture-reader/picture_reader.h"
 #include "tools/practice-table/random_scene.h"
@@ -392,7 +393,9 @@ TEST_F(TeachTest, AStillPictureFindsTheAnchorTheMonitorsPassesFind) {
 // Whether the program's reader, with the set, reads the scene as drawn: the area, the anchor
 // kind, the elements the default settings look for and the cards.
 bool ReadsAsDrawn(const Scene& scene, platform::Resources& templates) {
-    PictureReader reader(practice::RenderScene(scene), {}, &templates);
+    PictureReadOptions options;
+    options.scale = scene.scale;
+    PictureReader reader(practice::RenderScene(scene), options, &templates);
     const PictureReading reading = reader.Read();
     if (scene.kind == practice::SceneKind::NoGame) return !reading.areaFound;
     if (!reading.areaFound) return false;
@@ -406,14 +409,21 @@ bool ReadsAsDrawn(const Scene& scene, platform::Resources& templates) {
 constexpr uint64_t kFirstNewScene = 5000;
 constexpr int32_t kNewSceneCount = 200;
 
-int32_t NewScenesReadAsDrawn(const TeachFiles& files, platform::Resources& builtIn) {
-    FolderOverResources templates(files.templateFolder, &builtIn);
+Scene DuskSceneAt(uint64_t seed, const DisplayScale& scale) {
+    return practice::ScaledScene(DuskScene(seed), scale);
+}
+
+int32_t NewScenesReadAsDrawn(const TeachFiles& files, platform::Resources& builtIn,
+                             const DisplayScale& scale) {
+    ScaledTemplateResources scaledBuiltIn(&builtIn, scale);
+    FolderOverResources templates(files.templateFolder, &scaledBuiltIn);
+    templates.SetScales(TemplateFolderScale(files.templateFolder).value_or(scale), scale);
     GlyphFileTable glyphs = LoadGlyphFile(files.glyphFile);
     EXPECT_TRUE(glyphs.error.empty()) << glyphs.error;
     UseGlyphTable(std::move(glyphs.words));
     int32_t drawn = 0;
     for (uint64_t seed = kFirstNewScene; seed < kFirstNewScene + kNewSceneCount; ++seed) {
-        drawn += ReadsAsDrawn(DuskScene(seed), templates) ? 1 : 0;
+        drawn += ReadsAsDrawn(DuskSceneAt(seed, scale), templates) ? 1 : 0;
     }
     UseBuiltInGlyphTable();
     return drawn;
@@ -423,16 +433,20 @@ bool AllSeen(const std::vector<TeachProgressItem>& items) {
     return std::all_of(items.begin(), items.end(), [](const auto& item) { return item.seen; });
 }
 
-// From an empty set, random dusk pictures are taught one after another (the anchor placed by
-// hand where the set does not find it yet) until the progress shows nothing missing and the set
-// reads 200 new dusk scenes as drawn. How many pictures that took is the figure for the docs.
-TEST_F(TeachTest, AWholeRunOnDuskTeachesASetThatReadsNewScenesAsDrawn) {
+// From an empty set, random dusk pictures at the scale are taught one after another (the anchor
+// placed by hand where the set does not find it yet) until the progress shows nothing missing and
+// the set reads 200 new dusk scenes at that scale as drawn. How many pictures that took is the
+// figure for the docs.
+class WholeTeachRun : public TeachTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(WholeTeachRun, OnDuskTeachesASetThatReadsNewScenesAsDrawn) {
+    const DisplayScale scale = DisplayScale::FromFactor(GetParam()).value();
     TeachSession session(Files(), builtIn_);
     int32_t pictures = 0;
     int32_t drawn = 0;
     std::vector<std::string> refused;
     for (uint64_t seed = 1; seed <= 300 && drawn < kNewSceneCount; ++seed) {
-        const Scene scene = DuskScene(seed);
+        const Scene scene = DuskSceneAt(seed, scale);
         if (scene.kind == practice::SceneKind::NoGame) continue;
         ShowScene(session, scene);
         const std::vector<std::string> lines =
@@ -441,16 +455,18 @@ TEST_F(TeachTest, AWholeRunOnDuskTeachesASetThatReadsNewScenesAsDrawn) {
             refused.push_back("seed " + std::to_string(seed) + ": " + line);
         }
         ++pictures;
-        if (AllSeen(session.Progress())) drawn = NewScenesReadAsDrawn(Files(), builtIn_);
+        if (AllSeen(session.Progress())) drawn = NewScenesReadAsDrawn(Files(), builtIn_, scale);
     }
     std::printf(
-        "dusk: %d pictures from an empty set to one that reads %d of %d new scenes as "
-        "drawn\n",
-        pictures, drawn, kNewSceneCount);
+        "dusk at %s: %d pictures from an empty set to one that reads %d of %d new scenes "
+        "as drawn\n",
+        scale.Name().c_str(), pictures, drawn, kNewSceneCount);
     EXPECT_TRUE(refused.empty()) << Joined(refused);
     EXPECT_TRUE(AllSeen(session.Progress()));
     EXPECT_EQ(drawn, kNewSceneCount);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, WholeTeachRun, ::testing::Values(1.0, 1.5));
 
 }  // namespace
 }  // namespace solvane::testing
