@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "base/debug_log.h"
@@ -11,9 +12,11 @@
 #include "platform/clock.h"
 #include "platform/input_device.h"
 #include "platform/window_system.h"
+#include "settings/program_paths.h"
 #include "settings/settings.h"
 #include "table/game_search_state.h"
 #include "table/play_flags.h"
+#include "table/unread_pictures.h"
 
 namespace solvane {
 
@@ -35,6 +38,10 @@ constexpr uint32_t kPlayHintNoMoveMs = 3000;
 constexpr uint32_t kPlayHintPressLimitMs = 10000;
 // A give-up's words stay in the activity label this long before the monitor's take their place.
 constexpr uint32_t kNoticeMs = 10000;
+// How long a game window may show no game area before Solvane offers to learn its look, and
+// the least time between two kept pictures of impossible cards.
+constexpr uint32_t kUnreadGameMs = 60000;
+constexpr char kTeachOfferText[] = "Not recognised? Options: Teach Solvane";
 // Holding the primary button still this long stops AutoPlay.
 constexpr uint32_t kHoldStopMs = 3000;
 // The hold's drag allowance and the cursor's lift are distances of the user's hand and of the
@@ -229,6 +236,7 @@ void Controller::ArmPlayTimeTimer() {
 void Controller::MonitorStep() {
     if (!autoPlayOn) {
         const TableState state = gameScreen_.ReadTable();
+        NoteImpossibleCards();
         UpdateGameStats(state);
         host_.SetHintTableState(state);
         if (Settings.AlwaysHint) host_.SetHintAdvice(AdviseOn(engine_, state));
@@ -243,6 +251,7 @@ void Controller::MonitorStep() {
 
 void Controller::AutoPlayStep() {
     const TableState state = gameScreen_.ReadTable();
+    NoteImpossibleCards();
     UpdateGameStats(state);
     host_.SetHintTableState(state);
     // With AlwaysPlayAgain off the read no longer looks for Play Again, so an end screen that
@@ -312,14 +321,67 @@ void Controller::OnMonitorTimer() {
     const OnScopeExit rearm([this] { host_.ArmTimer(kMonitorTimer, kMonitorPeriodMs); });
     if (!IsReportWindowOpen()) {
         if (gameScreen_.IsGameAreaFound() || gameScreen_.FindGameArea()) {
+            EndGameAreaMissing();
             MonitorStep();
         } else if (!gameScreen_.HasGameWindow()) {
+            EndGameAreaMissing();
             host_.SetLabelText(kActivityLabel, "Game Not Found");
         } else if (!gameScreen_.IsGameAreaFound()) {
             host_.SetLabelText(kActivityLabel, GameSearch.ZoomResetPending
                                                    ? "searching for game area"
                                                    : "Searching for game area");
+            NoteGameAreaMissing();
         }
+    }
+}
+
+void Controller::NoteGameAreaMissing() {
+    const uint32_t now = platform::TickNow();
+    if (!areaMissing_) {
+        areaMissing_ = true;
+        areaMissingSinceTick_ = now;
+        stretchPictureKept_ = false;
+        return;
+    }
+    if (now - areaMissingSinceTick_ < kUnreadGameMs) return;
+    if (!teachOffered_) {
+        teachOffered_ = true;
+        teachOfferShown_ = true;
+        host_.SetLabelText(kTeachOfferLabel, kTeachOfferText);
+        DebugLog("A game window without a game area for a minute: offered to teach its look");
+    }
+    if (Settings.KeepUnreadPictures && !stretchPictureKept_) {
+        stretchPictureKept_ = true;
+        KeepUnreadPicture("a game window without a game area for a minute");
+    }
+}
+
+void Controller::EndGameAreaMissing() {
+    areaMissing_ = false;
+    if (!teachOfferShown_) return;
+    teachOfferShown_ = false;
+    host_.SetLabelText(kTeachOfferLabel, "");
+}
+
+void Controller::NoteImpossibleCards() {
+    if (!Settings.KeepUnreadPictures || !CardsThatCannotBe(TableCards)) return;
+    const uint32_t now = platform::TickNow();
+    if (impossibleCardsKept_ && now - impossibleCardsTick_ < kUnreadGameMs) return;
+    impossibleCardsKept_ = true;
+    impossibleCardsTick_ = now;
+    KeepUnreadPicture("cards that cannot be");
+}
+
+void Controller::KeepUnreadPicture(const char* why) {
+    const std::string folder = ProgramFolder();
+    // Without the program's folder the picture would land wherever the process stands.
+    if (folder.empty()) return;
+    UnreadPictures pictures(std::filesystem::path(folder) / kUnreadPictureFolder);
+    if (pictures.Keep(gameScreen_.CaptureWholeWindow())) {
+        DebugLog("Kept a picture the reader could not use (%s)", why);
+    } else {
+        DebugLog("Could not keep a picture the reader could not use (%s): %s", why,
+                 pictures.Error().c_str());
     }
 }
 

@@ -93,6 +93,22 @@ class Controller {
     static uint32_t StepPeriodMs();
     // Whether the support library's report window is open.
     static bool IsReportWindowOpen();
+    // A monitor pass that found the game window but no game area: after a minute of that the
+    // user is offered, once a run, to teach Solvane the game's look, and with KeepUnreadPictures
+    // one picture of the stretch is kept.
+    void NoteGameAreaMissing();
+    // A pass found the game area (or lost the window): the stretch ends, and the offer with it.
+    void EndGameAreaMissing();
+    // After a read: cards no deal can show are kept as a picture, at most one a minute.
+    void NoteImpossibleCards();
+    void KeepUnreadPicture(const char* why);
+    bool areaMissing_ = false;
+    uint32_t areaMissingSinceTick_ = 0;
+    bool stretchPictureKept_ = false;
+    bool teachOffered_ = false;
+    bool teachOfferShown_ = false;
+    bool impossibleCardsKept_ = false;
+    uint32_t impossibleCardsTick_ = 0;
     // Whether holdStartTick has been set by a timer 105 tick yet.
     bool holdStartSet_ = false;
     // A give-up of Play Hint holds label 0 from noticeTick_ on.

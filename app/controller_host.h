@@ -28,9 +28,10 @@ enum TimerId : uint32_t {
 
 // The labels of the skinned dialog the controller writes.
 enum LabelIndex : int32_t {
-    kActivityLabel = 0,  // bottom line, left
-    kClockLabel = 1,     // bottom line, right
-    kGamesLabel = 2      // band above the buttons, left
+    kActivityLabel = 0,   // bottom line, left
+    kClockLabel = 1,      // bottom line, right
+    kGamesLabel = 2,      // band above the buttons, left
+    kTeachOfferLabel = 4  // band above the buttons, second line: the offer to teach the look
 };
 
 class ControllerHost {

@@ -30,6 +30,7 @@ ProgramOptionsValues ValuesOf(const SettingsValues& settings) {
     values.soundFile = settings.SoundFile;
     values.playSpeed = settings.PlaySpeed;
     values.allowJoiningPlayer = settings.JoiningPlayer;
+    values.keepUnreadPictures = settings.KeepUnreadPictures;
     return values;
 }
 
@@ -79,7 +80,12 @@ bool ProgramOptionsModel::Accept(const ProgramOptionsValues& controls, SettingsV
     saved.PlayTime = values_.playTime;
     saved.PlaySoundOnStart = values_.playSoundOnStart;
     saved.SoundFile = values_.soundFile;
-    const bool written = SaveSettings(saved, config);
+    bool written = SaveSettings(saved, config);
+    // Written once the user has turned it on, so that a file never touched by it stays as the
+    // ten keys always made it.
+    if (values_.keepUnreadPictures || settings.KeepUnreadPictures) {
+        written = SaveKeepUnreadPictures(values_.keepUnreadPictures, config) && written;
+    }
     // The next advice is computed afresh even when the table has not changed.
     OptionsChanged.store(true);
     return written;

@@ -37,6 +37,7 @@ struct ProgramOptionsValues {
     int32_t playSpeed = kDefaultPlaySpeed;  // the slider's position
     int32_t playTime = kNoPlayTime;         // the selected item
     bool allowJoiningPlayer = false;        // "Allow" checked, else "Deny"
+    bool keepUnreadPictures = false;
 
     friend bool operator==(const ProgramOptionsValues&, const ProgramOptionsValues&) = default;
 };

@@ -11,6 +11,8 @@ const std::string kGeneral = "GENERAL";
 const std::string kAutoPlay = "AUTO-PLAY";
 const std::string kSound = "SOUND";
 
+const std::string kKeepUnreadPicturesKey = "KeepUnreadPictures:";
+
 constexpr int32_t kFallbackPlaySpeed = 7;
 constexpr int32_t kNeverStop = 6;
 
@@ -39,6 +41,8 @@ SettingsValues ReadSettings(const CConfig& config) {
     s.SoundFile = config.GetString(kSound, "SoundFile:", defaults.SoundFile);
     s.JoiningPlayer = GetBool(config, kAutoPlay, "JoiningPlayer", defaults.JoiningPlayer);
     s.MissingPlayer = GetBool(config, kAutoPlay, "MissingPlayer", defaults.MissingPlayer);
+    s.KeepUnreadPictures =
+        GetBool(config, kGeneral, kKeepUnreadPicturesKey, defaults.KeepUnreadPictures);
 
     if (s.PlaySpeed < 1 || s.PlaySpeed > 10) s.PlaySpeed = kFallbackPlaySpeed;
     // A limited play time ends at a game's end, so the next game must be started.
@@ -63,6 +67,10 @@ bool SaveSettings(const SettingsValues& values, const CConfig& config) {
     written = WriteBool(config, kAutoPlay, "JoiningPlayer", values.JoiningPlayer) && written;
     written = WriteBool(config, kAutoPlay, "MissingPlayer", values.MissingPlayer) && written;
     return written;
+}
+
+bool SaveKeepUnreadPictures(bool keep, const CConfig& config) {
+    return WriteBool(config, kGeneral, kKeepUnreadPicturesKey, keep);
 }
 
 bool SaveSettings(const SettingsValues& values) {

@@ -248,6 +248,12 @@ bool GameScreen::FitBrowserContent() {
     return FitContent(*windows, gameWindow_, content, scale_.Px(kContentWidth), targetHeight);
 }
 
+Image GameScreen::CaptureWholeWindow() {
+    if (!HasGameWindow()) return {};
+    CaptureGameWindow();
+    return SnapshotBitmap;
+}
+
 void GameScreen::CaptureGameWindow(std::span<const Rect> parts) {
     capturedParts_.reset();
     const platform::WindowSystem* windows = platform::Current().windows;

@@ -57,6 +57,9 @@ class GameScreen {
     // chosen, captured, zoomed or fitted. For pictures the user shows, as when teaching the
     // reader a look.
     bool FindGameAreaOnSnapshot(platform::WindowHandle window);
+    // The whole game window now, captured into SnapshotBitmap and returned; empty without a game
+    // window or when the capture fails. For a picture kept to teach from.
+    Image CaptureWholeWindow();
     // Every capture takes the whole window: for a picture that is saved or cut into templates.
     void SetWholeWindowCaptures(bool whole) { wholeWindowCaptures_ = whole; }
     // A game window is set and the anchor is not (0, 0).

@@ -70,6 +70,7 @@ ProgramOptionsValues CProgramOptions::ReadControls() const {
     // CB_ERR, nothing selected, is kNoPlayTime.
     values.playTime = static_cast<int32_t>(SendMessageW(Item(IDC_PLAY_TIME), CB_GETCURSEL, 0, 0));
     values.allowJoiningPlayer = IsChecked(dialog, IDC_JOINING_ALLOW);
+    values.keepUnreadPictures = IsChecked(dialog, IDC_KEEP_UNREAD_PICTURES);
     return values;
 }
 
@@ -90,6 +91,7 @@ void CProgramOptions::ShowValues() {
     SendMessageW(Item(IDC_PLAY_SPEED), TBM_SETPOS, TRUE, values.playSpeed);
     CheckRadioButton(dialog, IDC_JOINING_ALLOW, IDC_JOINING_DENY,
                      values.allowJoiningPlayer ? IDC_JOINING_ALLOW : IDC_JOINING_DENY);
+    SetCheck(dialog, IDC_KEEP_UNREAD_PICTURES, values.keepUnreadPictures);
     ShowPlaySpeed();
 
     const BOOL sound = model_->SoundControlsEnabled() ? TRUE : FALSE;

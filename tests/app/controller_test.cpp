@@ -2,15 +2,131 @@
 // Show Hint and its wait for the worker, the game counter and the tray timer.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/controller.h"
+#include "settings/ini_profile_file.h"
 #include "settings/settings.h"
+#include "table/element_layout.h"
 #include "table/game_search_state.h"
 #include "table/play_flags.h"
+#include "table/unread_pictures.h"
 #include "tests/app/controller_fixture.h"
 
 namespace solvane::testing {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kTeachOffer[] = "Not recognised? Options: Teach Solvane";
+
+// The controller as run from a program folder of its own, where unread pictures are kept.
+class UnreadGameTest : public ControllerTest {
+  protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        fs::remove_all(folder_);
+        services_ = platform::Current();
+        services_.profile = &profile_;
+        scope_.emplace(services_);
+    }
+    void TearDown() override {
+        scope_.reset();
+        fs::remove_all(folder_);
+        ControllerTest::TearDown();
+    }
+    size_t KeptPictures() const {
+        return UnreadPictures(folder_ / kUnreadPictureFolder).Pictures().size();
+    }
+
+    const fs::path folder_ =
+        fs::temp_directory_path() / ("solvane-unread-" + std::to_string(::getpid()));
+    settings::IniProfileFile profile_{(folder_ / "Solvane.exe").string()};
+    platform::Services services_;
+    std::optional<platform::ServicesScope> scope_;
+};
+
+// A game window that shows no game for a minute: the user is offered, once a run, to teach
+// Solvane the look, and the offer goes when the game turns up. With KeepUnreadPictures each such
+// minute keeps one picture beside the program; without it, none.
+TEST_F(UnreadGameTest, AMinuteWithoutTheGameOffersTeachingOnceAndKeepsOnePicture) {
+    Settings.KeepUnreadPictures = true;
+    ShowScene(SceneFrom("kind none"));
+    controller_.InitState();
+    controller_.StartTimers();
+    RunFor(59000);
+    EXPECT_EQ(host_.labels[kTeachOfferLabel], "");
+    EXPECT_EQ(KeptPictures(), 0U);
+    RunFor(2000);
+    EXPECT_EQ(host_.labels[kActivityLabel], "Searching for game area");
+    EXPECT_EQ(host_.labels[kTeachOfferLabel], kTeachOffer);
+    EXPECT_EQ(KeptPictures(), 1U);
+    RunFor(90000);
+    EXPECT_EQ(KeptPictures(), 1U);
+
+    ShowState({CallButton});
+    ASSERT_TRUE(RunUntil([this] { return screen_.IsGameAreaFound(); }, 5000));
+    RunFor(500);
+    EXPECT_EQ(host_.labels[kTeachOfferLabel], "");
+
+    // A second minute without the game keeps its own picture but is not offered again.
+    ShowScene(SceneFrom("kind none"));
+    RunFor(62000);
+    EXPECT_EQ(host_.labels[kTeachOfferLabel], "");
+    EXPECT_EQ(KeptPictures(), 2U);
+}
+
+TEST_F(UnreadGameTest, WithoutKeepUnreadPicturesTheOfferComesAndNoPictureIsKept) {
+    ShowScene(SceneFrom("kind none"));
+    controller_.InitState();
+    controller_.StartTimers();
+    RunFor(61000);
+    EXPECT_EQ(host_.labels[kTeachOfferLabel], kTeachOffer);
+    EXPECT_FALSE(fs::exists(folder_ / kUnreadPictureFolder));
+}
+
+// A table whose board shows its second card at the third place too, as a misdrawn or misread
+// screen may: the board's print copied from one place onto the next.
+Image BoardWithACardTwice() {
+    practice::Scene scene;
+    scene.shown = StateWith({CallButton, FoldButton});
+    scene.cards[0] = {'q', 's'};
+    scene.cards[1] = {'7', 'd'};
+    scene.cards[2] = {'q', 'd'};
+    scene.cards[3] = {'2', 'c'};
+    scene.cards[4] = {'9', 'h'};
+    Image picture = practice::RenderScene(scene);
+    const Point anchor = practice::SceneAnchor(scene).value();
+    for (const AnchorOffsets& box : {RankGlyphBox(3), SuitGlyphBox(3)}) {
+        const Rect from = box.At(anchor, DisplayScale());
+        const int32_t shift = RankGlyphBox(4).At(anchor, DisplayScale()).left -
+                              RankGlyphBox(3).At(anchor, DisplayScale()).left;
+        for (int32_t y = from.top; y <= from.bottom; ++y) {
+            for (int32_t x = from.left; x <= from.right; ++x) {
+                picture.Set(x + shift, y, picture.At(x, y));
+            }
+        }
+    }
+    return picture;
+}
+
+// Cards no deal can show (the same card at two places) keep a picture, at most one a minute.
+TEST_F(UnreadGameTest, ImpossibleCardsKeepAPictureAtMostOnceAMinute) {
+    Settings.KeepUnreadPictures = true;
+    ShowState({CallButton, FoldButton});
+    StartController();
+    system_.desktop.Find(window_)->contents = BoardWithACardTwice();
+    ASSERT_TRUE(RunUntil([] { return CardsThatCannotBe(TableCards); }, 10000));
+    EXPECT_EQ(KeptPictures(), 1U);
+    RunFor(55000);
+    EXPECT_EQ(KeptPictures(), 1U);
+    RunFor(6000);
+    EXPECT_EQ(KeptPictures(), 2U);
+}
 
 TEST_F(ControllerTest, StartUpWritesTheGameCountAndArmsMonitorAndClockDelay) {
     ShowState({CallButton, FoldButton});

@@ -244,6 +244,27 @@ TEST_F(ProgramOptionsSaveTest, OkWritesEveryKeyInTheFileOrderAndFlagsTheEngine) 
     EXPECT_EQ(ProgramOptionsModel(Settings).Values(), controls) << "reopened after OK";
 }
 
+// Keeping unread pictures is written once the user turned it on, and then kept up to date; a
+// file that never had it stays as the ten keys make it (the test above).
+TEST_F(ProgramOptionsSaveTest, KeepingUnreadPicturesIsWrittenOnceTurnedOn) {
+    ProgramOptionsValues controls = ProgramOptionsModel(Settings).Values();
+    EXPECT_FALSE(controls.keepUnreadPictures);
+    controls.keepUnreadPictures = true;
+    EXPECT_TRUE(ProgramOptionsModel(Settings).Accept(controls, Settings));
+    EXPECT_NE(testing::ReadWholeFile(IniPath()).find("\r\nKeepUnreadPictures:=1\r\n"),
+              std::string::npos);
+    LoadSettings();
+    EXPECT_TRUE(Settings.KeepUnreadPictures);
+    EXPECT_TRUE(ProgramOptionsModel(Settings).Values().keepUnreadPictures);
+
+    controls.keepUnreadPictures = false;
+    EXPECT_TRUE(ProgramOptionsModel(Settings).Accept(controls, Settings));
+    LoadSettings();
+    EXPECT_FALSE(Settings.KeepUnreadPictures);
+    EXPECT_NE(testing::ReadWholeFile(IniPath()).find("\r\nKeepUnreadPictures:=0\r\n"),
+              std::string::npos);
+}
+
 TEST_F(ProgramOptionsSaveTest, AStoredPlayTimeOutsideTheListIsSavedAsNoSelection) {
     Settings.PlayTime = 9;
     ProgramOptionsModel model(Settings);

@@ -120,6 +120,8 @@ const TemplateControl kTemplate[] = {
     {-1, "Button", "Joining Player", {7, 124, 98, 28}, BS_GROUPBOX},
     {1014, "Button", "Allow", {13, 136, 33, 10}, BS_AUTORADIOBUTTON},
     {1015, "Button", "Deny", {65, 136, 33, 10}, BS_AUTORADIOBUTTON},
+    {-1, "Button", "Teaching", {110, 124, 95, 28}, BS_GROUPBOX},
+    {1264, "Button", "Keep unread pictures", {116, 136, 86, 10}, BS_AUTOCHECKBOX},
     {IDOK, "Button", "OK", {23, 159, 50, 14}, BS_DEFPUSHBUTTON},
     {1161, "Button", "Default", {83, 159, 50, 14}, BS_PUSHBUTTON},
     {IDCANCEL, "Button", "Cancel", {143, 159, 50, 14}, BS_PUSHBUTTON},
