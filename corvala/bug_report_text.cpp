@@ -1,5 +1,7 @@
 #include "corvala/bug_report_text.h"
 
+#include "base/program_files.h"
+
 namespace solvane::corvala {
 
 namespace {
@@ -107,6 +109,8 @@ std::string BugReportText(const BugReportFacts& facts) {
     out += "Game window: " + GameWindowLine(facts.gameWindow) + "\n";
     out += "Last table state read: " +
            (facts.lastTableState ? Quoted(*facts.lastTableState) : std::string("none yet")) + "\n";
+    out += "Unread pictures kept: " + std::to_string(facts.unreadPictures) + " (in the folder \"" +
+           kUnreadPictureFolder + "\" beside the program)\n";
     AppendSection(out, "Settings (Tellaro.ini)", facts.settingsText, "no settings file");
     AppendSection(
         out, "Debug log (last " + std::to_string(kDebugLogTailLines) + " lines of DebugLog.txt)",

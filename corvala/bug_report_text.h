@@ -33,6 +33,8 @@ struct BugReportFacts {
     std::optional<std::string> lastTableState;
     std::optional<std::string> settingsText;  // the settings file as it lies on disk
     std::optional<std::string> debugLogTail;
+    // Pictures the reader could not use, kept in the program's folder for teaching.
+    int unreadPictures = 0;
 };
 
 // How many lines of the debug log a report carries, and how long a one-line field may grow.

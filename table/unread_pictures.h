@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "base/image.h"
+#include "base/program_files.h"
 #include "engine/card.h"
 
 namespace solvane {
 
-// The folder's name beside the program.
-inline constexpr char kUnreadPictureFolder[] = "unread pictures";
 inline constexpr int32_t kMostUnreadPictures = 20;
 
 class UnreadPictures {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/program_files.h"
 #include "corvala/corvala.h"
 #include "corvala/win32/library_module.h"
 #include "corvala/win32/text_files.h"
@@ -138,6 +139,20 @@ std::optional<std::string> DebugLogTail() {
 
 }  // namespace
 
+// The kept pictures in the program's folder, counted by their file names.
+int UnreadPictureCount() {
+    const std::wstring folder = ProgramFolder() + Wide(kUnreadPictureFolder);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((folder + L"\\unread-*.bmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int count = 0;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) ++count;
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return count;
+}
+
 BugReportFacts GatherReportFacts(const char* openedFrom, HWND gameWindow) {
     BugReportFacts facts;
     if (openedFrom != nullptr) facts.openedFrom = std::string(openedFrom, strnlen(openedFrom, 256));
@@ -155,6 +170,7 @@ BugReportFacts GatherReportFacts(const char* openedFrom, HWND gameWindow) {
     facts.lastTableState = LastTableState(mainWindow);
     facts.settingsText = ReadTextFile(ProgramFolder() + L"Tellaro.ini", kMaxSettingsBytes);
     facts.debugLogTail = DebugLogTail();
+    facts.unreadPictures = UnreadPictureCount();
     return facts;
 }
 

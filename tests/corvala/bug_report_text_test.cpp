@@ -45,6 +45,9 @@ TEST(BugReportText, SaysWhatIsMissing) {
     EXPECT_NE(text.find("Settings (Tellaro.ini): no settings file"), std::string::npos) << text;
     EXPECT_NE(text.find("DebugLog.txt): no debug log"), std::string::npos) << text;
     EXPECT_NE(text.find("Main window: not found"), std::string::npos) << text;
+    EXPECT_NE(text.find("Unread pictures kept: 0 (in the folder \"unread pictures\""),
+              std::string::npos)
+        << text;
 }
 
 TEST(BugReportText, NamesTheGameWindowAndCarriesTheFiles) {
@@ -58,6 +61,7 @@ TEST(BugReportText, NamesTheGameWindowAndCarriesTheFiles) {
     facts.lastTableState = "X.X.......................";
     facts.settingsText = "[SPEED]\r\nPlaySpeed:=7\r\n";
     facts.debugLogTail = "first\nlast";
+    facts.unreadPictures = 3;
     const std::string text = BugReportText(facts);
     for (const char* expected :
          {"Opened from: hlpmenu\n", "Main window: \"Solvane 1.5 - Pogo version\"\n",
@@ -65,6 +69,7 @@ TEST(BugReportText, NamesTheGameWindowAndCarriesTheFiles) {
           "Game window: class \"Chrome_WidgetWin_1\", title \"Poker Pogo\", client area 848 x "
           "600\n",
           "Last table state read: \"X.X.......................\"\n",
+          "Unread pictures kept: 3 (in the folder \"unread pictures\" beside the program)\n",
           "Settings (Tellaro.ini):\n[SPEED]\nPlaySpeed:=7\n", "DebugLog.txt):\nfirst\nlast\n"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin:\n" << text;
     }
