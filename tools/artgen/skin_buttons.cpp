@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/resource.h"
 #include "tools/artgen/caption_font.h"
 #include "tools/artgen/skin_layout.h"
 #include "tools/artgen/surfaces.h"
@@ -19,18 +20,30 @@ constexpr ButtonState kPressed = ButtonState::Pressed;
 constexpr ButtonState kDisabled = ButtonState::Disabled;
 
 constexpr std::array<ButtonPicture, 24> kPictures = {{
-    {138, "Collapse", kNormal, kCollapsePlace},   {139, "Collapse", kHover, kCollapsePlace},
-    {140, "Collapse", kPressed, kCollapsePlace},  {160, "Collapse", kDisabled, kCollapsePlace},
-    {141, "Expand", kNormal, kCollapsePlace},     {142, "Expand", kHover, kCollapsePlace},
-    {143, "Expand", kPressed, kCollapsePlace},    {161, "Expand", kDisabled, kCollapsePlace},
-    {144, "Play Hint", kNormal, kPlayHintPlace},  {145, "Play Hint", kHover, kPlayHintPlace},
-    {146, "Play Hint", kPressed, kPlayHintPlace}, {162, "Play Hint", kDisabled, kPlayHintPlace},
-    {147, "Show Hint", kNormal, kShowHintPlace},  {148, "Show Hint", kHover, kShowHintPlace},
-    {149, "Show Hint", kPressed, kShowHintPlace}, {163, "Show Hint", kDisabled, kShowHintPlace},
-    {150, "AutoPlay", kNormal, kAutoPlayPlace},   {151, "AutoPlay", kHover, kAutoPlayPlace},
-    {152, "AutoPlay", kPressed, kAutoPlayPlace},  {164, "AutoPlay", kDisabled, kAutoPlayPlace},
-    {153, "Stop", kNormal, kAutoPlayPlace},       {154, "Stop", kHover, kAutoPlayPlace},
-    {155, "Stop", kPressed, kAutoPlayPlace},      {159, "Stop", kDisabled, kAutoPlayPlace},
+    {IDB_COLLAPSE, "Collapse", kNormal, kCollapsePlace},
+    {IDB_COLLAPSE_HOVER, "Collapse", kHover, kCollapsePlace},
+    {IDB_COLLAPSE_PRESSED, "Collapse", kPressed, kCollapsePlace},
+    {IDB_COLLAPSE_DISABLED, "Collapse", kDisabled, kCollapsePlace},
+    {IDB_EXPAND, "Expand", kNormal, kCollapsePlace},
+    {IDB_EXPAND_HOVER, "Expand", kHover, kCollapsePlace},
+    {IDB_EXPAND_PRESSED, "Expand", kPressed, kCollapsePlace},
+    {IDB_EXPAND_DISABLED, "Expand", kDisabled, kCollapsePlace},
+    {IDB_PLAY_HINT, "Play Hint", kNormal, kPlayHintPlace},
+    {IDB_PLAY_HINT_HOVER, "Play Hint", kHover, kPlayHintPlace},
+    {IDB_PLAY_HINT_PRESSED, "Play Hint", kPressed, kPlayHintPlace},
+    {IDB_PLAY_HINT_DISABLED, "Play Hint", kDisabled, kPlayHintPlace},
+    {IDB_SHOW_HINT, "Show Hint", kNormal, kShowHintPlace},
+    {IDB_SHOW_HINT_HOVER, "Show Hint", kHover, kShowHintPlace},
+    {IDB_SHOW_HINT_PRESSED, "Show Hint", kPressed, kShowHintPlace},
+    {IDB_SHOW_HINT_DISABLED, "Show Hint", kDisabled, kShowHintPlace},
+    {IDB_AUTOPLAY, "AutoPlay", kNormal, kAutoPlayPlace},
+    {IDB_AUTOPLAY_HOVER, "AutoPlay", kHover, kAutoPlayPlace},
+    {IDB_AUTOPLAY_PRESSED, "AutoPlay", kPressed, kAutoPlayPlace},
+    {IDB_AUTOPLAY_DISABLED, "AutoPlay", kDisabled, kAutoPlayPlace},
+    {IDB_STOP, "Stop", kNormal, kAutoPlayPlace},
+    {IDB_STOP_HOVER, "Stop", kHover, kAutoPlayPlace},
+    {IDB_STOP_PRESSED, "Stop", kPressed, kAutoPlayPlace},
+    {IDB_STOP_DISABLED, "Stop", kDisabled, kAutoPlayPlace},
 }};
 
 struct PlateLook {

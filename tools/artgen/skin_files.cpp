@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/resource.h"
 #include "base/bmp_file.h"
 #include "tools/artgen/hint_markers.h"
 #include "tools/artgen/ico_file.h"
@@ -18,12 +19,12 @@ namespace solvane::artgen {
 
 namespace {
 
-constexpr int32_t kBackgroundId = 156;
-constexpr int32_t kGemMarkerId = 158;
-constexpr int32_t kFrameMarkerId = 165;
-constexpr int32_t kProgramIconId = 128;
-constexpr int32_t kPlayIconId = 133;
-constexpr int32_t kFolderIconId = 134;
+constexpr int32_t kBackgroundId = IDB_BACKGROUND;
+constexpr int32_t kGemMarkerId = IDB_MARKER_GEM;
+constexpr int32_t kFrameMarkerId = IDB_MARKER_FRAME;
+constexpr int32_t kProgramIconId = IDI_PROGRAM;
+constexpr int32_t kPlayIconId = IDI_PLAY;
+constexpr int32_t kFolderIconId = IDI_FOLDER;
 
 std::string BitmapPath(int32_t id) {
     return "skin/" + std::to_string(id) + ".bmp";
