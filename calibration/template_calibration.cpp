@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "base/bmp_file.h"
 #include "calibration/match_places.h"
@@ -12,6 +13,7 @@
 #include "table/element_layout.h"
 #include "table/template_cache.h"
 #include "table/template_places.h"
+#include "vision/capture.h"
 
 namespace solvane {
 
@@ -20,6 +22,9 @@ namespace {
 // A further look of the artwork agrees with a saved one in at least this share of its pixels: an
 // ornament moved by a fraction of a pixel changes its edges, a place without it changes most.
 constexpr double kFurtherLookNearShare = 0.5;
+// How far, in page pixels on each side, a cut the reader would find twice may grow to be found
+// once.
+constexpr int32_t kMostCutGrowth = 6;
 
 std::filesystem::path TemplatePath(const std::filesystem::path& folder, int32_t id) {
     return folder / (std::to_string(id) + ".bmp");
@@ -68,6 +73,19 @@ struct PlaceCut {
     const std::filesystem::path& folder;
 
     Image Picture(int32_t id) const { return CutPlacePicture(shot, id, centre, scale); }
+    // A picture of this size centred as the place's pictures are (the reader takes a hit's
+    // centre for the element's, so a larger cut keeps the place); empty beyond the shot.
+    Image PictureOfSize(int32_t width, int32_t height) const {
+        const int32_t left = centre.x - width / 2;
+        const int32_t top = centre.y - height / 2;
+        if (width <= 0 || height <= 0 || left < 0 || top < 0 || left + width > shot.Width() ||
+            top + height > shot.Height()) {
+            return Image{};
+        }
+        Image piece;
+        CropBitmap(shot, left, top, left + width - 1, top + height - 1, piece);
+        return piece;
+    }
     std::string Name(int32_t id) const {
         return std::string(place.element) + " (" + std::to_string(id) + ")";
     }
@@ -86,10 +104,38 @@ std::string WhyUnusable(const PlaceCut& cut, const Image& picture) {
     return {};
 }
 
+// The id's picture, or, when the reader would find it at more than one place, the smallest cut
+// grown evenly around the same centre that it finds once: a look drawn larger than the id's
+// picture (a yellow bar some rows taller) is told apart by its edges. why stays empty for a
+// usable picture and says why otherwise.
+Image UsableCut(const PlaceCut& cut, int32_t id, std::string& why) {
+    Image picture = cut.Picture(id);
+    why = WhyUnusable(cut, picture);
+    // A plain place matches everywhere; grown, it would take in what lies around it.
+    if (why.empty() || picture.Empty() || IsPlainPicture(picture) ||
+        CountMatchPlaces(cut.shot, cut.searchArea, picture, cut.tolerance, 2) < 2) {
+        return picture;
+    }
+    const int32_t width = picture.Width();
+    const int32_t height = picture.Height();
+    for (int32_t grow = 1; grow <= cut.scale.Px(kMostCutGrowth); ++grow) {
+        for (const auto& [dx, dy] :
+             {std::pair{0, grow}, std::pair{grow, 0}, std::pair{grow, grow}}) {
+            Image grown = cut.PictureOfSize(width + 2 * dx, height + 2 * dy);
+            if (!grown.Empty() && WhyUnusable(cut, grown).empty()) {
+                why.clear();
+                return grown;
+            }
+        }
+    }
+    return picture;
+}
+
 bool IsKnownLook(const PlaceCut& cut, int32_t& knownId) {
     for (const int32_t id : cut.place.ids) {
-        const Image picture = cut.Picture(id);
         for (const Image& saved : SavedLooks(cut.folder, id)) {
+            // A saved look may have been cut larger than the id's picture.
+            const Image picture = cut.PictureOfSize(saved.Width(), saved.Height());
             if (SameLook(picture, saved)) {
                 knownId = id;
                 return true;
@@ -107,15 +153,17 @@ bool IsKnownLook(const PlaceCut& cut, int32_t& knownId) {
 // was refused.
 bool SaveFurtherLook(const PlaceCut& cut, TemplateCalibration& result, std::string& why) {
     for (const int32_t id : cut.place.ids) {
-        const Image picture = cut.Picture(id);
+        std::string unusable;
+        const Image picture = UsableCut(cut, id, unusable);
         if (picture.Empty() || IsPlainPicture(picture)) return false;
         const std::vector<Image> looks = SavedLooks(cut.folder, id);
         const bool resembles = std::any_of(looks.begin(), looks.end(), [&](const Image& saved) {
-            return NearShare(picture, saved) >= kFurtherLookNearShare;
+            return NearShare(cut.PictureOfSize(saved.Width(), saved.Height()), saved) >=
+                   kFurtherLookNearShare;
         });
         if (cut.place.slot == kTableArtworkSlot && !resembles) continue;
         if (static_cast<int32_t>(looks.size()) > kMaxFurtherLooks) continue;
-        if (std::string unusable = WhyUnusable(cut, picture); !unusable.empty()) {
+        if (!unusable.empty()) {
             why = cut.Name(id) + ": a further look refused: " + unusable;
             continue;
         }
@@ -137,7 +185,8 @@ bool CutIntoFreeId(const PlaceCut& cut, TemplateCalibration& result) {
     for (const int32_t id : cut.place.ids) {
         if (HasFile(cut.folder, id)) continue;
         anyFree = true;
-        const Image picture = cut.Picture(id);
+        std::string why;
+        const Image picture = UsableCut(cut, id, why);
         if (picture.Empty()) {
             result.problems.push_back(std::string(cut.place.element) +
                                       ": its place lies outside the picture");
@@ -149,7 +198,7 @@ bool CutIntoFreeId(const PlaceCut& cut, TemplateCalibration& result) {
                                       "anchor and what the shot shows)");
             return true;
         }
-        if (std::string why = WhyUnusable(cut, picture); !why.empty()) {
+        if (!why.empty()) {
             refusals.push_back(cut.Name(id) + ": not cut, " + why);
             continue;
         }

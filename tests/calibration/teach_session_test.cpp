@@ -276,27 +276,55 @@ TEST_F(TeachTest, EveryYellowShadeIsCutAtAnIdThatMatchesItsBarOnce) {
     }
 }
 
-TEST_F(TeachTest, ACutTheReaderWouldFindTwiceIsRefusedWithAProblemLine) {
-    // Only the shortest yellow id is free, and no shade's bar is as short as it in both sizes.
-    std::vector<std::string> problems;
+// Only the shortest yellow id is free, and no shade's bar is as short as it: the cut grows around
+// the same centre until the reader finds it once, and the anchor reads back where it was.
+TEST_F(TeachTest, ACutTheReaderWouldFindTwiceGrowsUntilItIsFoundOnce) {
     for (const practice::YellowShade shade :
          {practice::YellowShade::Gold, practice::YellowShade::Pale, practice::YellowShade::Lemon}) {
+        SCOPED_TRACE("shade " + std::to_string(static_cast<int>(shade)));
         const fs::path folder = root_ / ("shade" + std::to_string(static_cast<int>(shade)));
         fs::create_directories(folder);
         const Image filler(1, 1);
         ASSERT_TRUE(WriteBmpFile(filler, folder / "996.bmp").Ok());
         ASSERT_TRUE(WriteBmpFile(filler, folder / "997.bmp").Ok());
         const Scene scene = DuskPanel(shade);
-        const TemplateCalibration cut =
-            CalibrateTemplates(practice::RenderScene(scene), *practice::SceneAnchor(scene),
-                               AnchorKind::PanelAnchor, scene.shown, folder);
-        if (cut.cut.empty()) {
-            EXPECT_FALSE(fs::exists(folder / "998.bmp"));
-            problems.insert(problems.end(), cut.problems.begin(), cut.problems.end());
+        const Image shot = practice::RenderScene(scene);
+        const TemplateCalibration cut = CalibrateTemplates(
+            shot, *practice::SceneAnchor(scene), AnchorKind::PanelAnchor, scene.shown, folder);
+        ASSERT_EQ(cut.cut, std::vector<int32_t>{998}) << Joined(cut.problems);
+        const BmpReadResult picture = ReadBmpFile(folder / "998.bmp");
+        ASSERT_TRUE(picture.Ok());
+        EXPECT_EQ(CountMatchPlaces(shot, {0, 0, shot.Width() - 1, shot.Height() - 1}, picture.image,
+                                   kPanelTolerance, 2),
+                  1);
+        TemplateSet set(folder, &builtIn_, scene.scale);
+        const SetReadBack back =
+            ReadBackWithSet(shot, TruthAnchor(scene), scene.shown, set.Resources(), scene.scale);
+        EXPECT_TRUE(back.anchorAgrees) << Joined(back.Lines(TruthAnchor(scene)));
+    }
+}
+
+// A look that repeats every other pixel matches at many places however far the cut grows: it is
+// refused with a problem line, and no file is written.
+TEST_F(TeachTest, ACutNoGrowthMakesUniqueIsRefusedWithAProblemLine) {
+    const Scene scene = DuskPanel(practice::YellowShade::Gold);
+    Image shot = practice::RenderScene(scene);
+    for (int32_t y = 0; y < shot.Height(); ++y) {
+        for (int32_t x = 0; x < shot.Width(); ++x) {
+            shot.Set(x, y, (x + y) % 2 == 0 ? Bgr{0, 200, 250} : Bgr{20, 40, 60});
         }
     }
-    ASSERT_FALSE(problems.empty());
-    EXPECT_NE(problems.front().find("more than one place"), std::string::npos) << problems.front();
+    const fs::path folder = root_ / "templates";
+    fs::create_directories(folder);
+    const TemplateCalibration cut = CalibrateTemplates(
+        shot, *practice::SceneAnchor(scene), AnchorKind::PanelAnchor, scene.shown, folder);
+    EXPECT_TRUE(cut.cut.empty());
+    for (const int32_t id : {996, 997, 998}) {
+        EXPECT_FALSE(fs::exists(folder / (std::to_string(id) + ".bmp"))) << id;
+    }
+    ASSERT_FALSE(cut.problems.empty());
+    EXPECT_NE(Joined(cut.problems).find("more than one place"), std::string::npos)
+        << Joined(cut.problems);
 }
 
 // Completeness by reading: the ids say nothing is missing, the reading says what is.
