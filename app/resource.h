@@ -6,6 +6,9 @@
 #define IDC_STATIC (-1)
 #endif
 
+// The main window's title, which the remote control finds it by.
+#define SOLVANE_MAIN_TITLE "Solvane 1.5 - Pogo version"
+
 #define IDD_ABOUTBOX 100
 #define IDD_MAIN_DIALOG 102
 #define IDR_MAIN_MENU 129

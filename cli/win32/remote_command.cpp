@@ -14,7 +14,7 @@
 namespace solvane::cli {
 namespace {
 
-constexpr char kMainTitle[] = "Solvane 1.5 - Pogo version";
+constexpr char kMainTitle[] = SOLVANE_MAIN_TITLE;
 
 struct ButtonName {
     std::string_view name;
