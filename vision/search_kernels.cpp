@@ -339,6 +339,9 @@ class WordCounters {
     int32_t pending_ = 0;
 };
 
+static_assert(WordCounters::kLargestBudget == kLargestLaneBudget,
+              "the search hands the lane kernel budgets the word counters hold");
+
 // Counts the mismatches of the 16 candidates whose top-left pixels are at `at` in the layout
 // into `counters`. The answer is the lanes within the budget after every test, or 0 as soon as
 // no lane can be.
