@@ -70,6 +70,7 @@
 #define ID_UNUSED_32787 32787
 #define ID_TRAY_RESTORE 32789
 #define ID_TRAY_OPTIONS 32791
+#define ID_OPTIONS_TEACH 32792
 #define ID_APP_EXIT 57665
 
 // The About box.
