@@ -10,10 +10,10 @@
 #include <system_error>
 
 #include "base/bmp_file.h"
+#include "calibration/glyph_calibration.h"
+#include "calibration/template_calibration.h"
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
-#include "cli/glyph_calibration.h"
-#include "cli/template_calibration.h"
 #include "platform/fake/directory_resources.h"
 #include "table/calibration_files.h"
 #include "table/scaled_template_resources.h"

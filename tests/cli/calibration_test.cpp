@@ -11,9 +11,9 @@
 #include <string>
 
 #include "base/bmp_file.h"
-#include "cli/glyph_calibration.h"
+#include "calibration/glyph_calibration.h"
+#include "calibration/template_calibration.h"
 #include "cli/practice_truth.h"
-#include "cli/template_calibration.h"
 #include "platform/fake/directory_resources.h"
 #include "table/calibration_files.h"
 #include "table/scaled_template_resources.h"
@@ -71,8 +71,8 @@ std::string CardsText(const CardList& cards) {
     return out;
 }
 
-cli::CardLabels LabelsOf(const Scene& scene) {
-    cli::CardLabels labels;
+CardLabels LabelsOf(const Scene& scene) {
+    CardLabels labels;
     for (size_t i = 0; i < labels.size(); ++i) labels[i] = practice::CardText(scene.cards[i]);
     return labels;
 }
@@ -106,18 +106,18 @@ size_t CalibrateFromShots(practice::Skin skin, const fs::path& folder,
     for (int32_t number = 1; number <= kShotCount; ++number) {
         const Scene scene = practice::ScaledScene(ShotScene(number, skin), scale);
         const Image shot = practice::RenderScene(scene);
-        const cli::TemplateCalibration cut =
-            cli::CalibrateTemplates(shot, practice::TableAnchor(scene), AnchorKind::TableAnchor,
-                                    practice::ShownState(scene), folder / "templates", scale);
+        const TemplateCalibration cut =
+            CalibrateTemplates(shot, practice::TableAnchor(scene), AnchorKind::TableAnchor,
+                               practice::ShownState(scene), folder / "templates", scale);
         problems += cut.problems.size();
         PictureReader reader(shot, {}, nullptr);
         SnapshotBitmap = shot;
         TextRecog recog;
         recog.Init(reader.Window(), 0, 0, GLYPHSET_RANK);
         std::vector<std::string> glyphProblems;
-        const auto glyphs = cli::CutCardGlyphs(recog, practice::TableAnchor(scene), scene.scale,
-                                               LabelsOf(scene), glyphProblems);
-        cli::AddGlyphsToFile(folder / "glyphs.txt", glyphs, glyphProblems);
+        const auto glyphs = CutCardGlyphs(recog, practice::TableAnchor(scene), scene.scale,
+                                          LabelsOf(scene), glyphProblems);
+        AddGlyphsToFile(folder / "glyphs.txt", glyphs, glyphProblems);
         problems += glyphProblems.size();
     }
     return problems;
@@ -164,7 +164,7 @@ class DuskCalibrationTest : public ::testing::Test {
 
 TEST_F(DuskCalibrationTest, TheFourShotsGiveEveryTemplateButTheSitesHomeIcon) {
     EXPECT_EQ(problems_, 0u);
-    const std::vector<std::string> missing = cli::MissingTemplates(folder_ / "templates");
+    const std::vector<std::string> missing = MissingTemplates(folder_ / "templates");
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_TRUE(missing[0].starts_with("988 ")) << missing[0];
 }
@@ -201,7 +201,7 @@ TEST_F(DuskCalibrationTest, TwoHundredNewDuskScenesReadAsTheTruth) {
 TEST_F(DuskCalibrationTest, CalibratingAShotAgainKeepsEveryPictureAndCutsNothing) {
     const Scene scene = ShotScene(2);
     const auto before = fs::last_write_time(folder_ / "templates" / "157.bmp");
-    const cli::TemplateCalibration again = cli::CalibrateTemplates(
+    const TemplateCalibration again = CalibrateTemplates(
         practice::RenderScene(scene), practice::TableAnchor(scene), AnchorKind::TableAnchor,
         practice::ShownState(scene), folder_ / "templates");
     EXPECT_TRUE(again.cut.empty());
@@ -217,10 +217,10 @@ TEST_F(DuskCalibrationTest, AnElementTheShotDoesNotShowIsRefusedAsAPlainPlace) {
     scene.shown[BetButton] = 'X';
     TableState shown;
     std::string error;
-    ASSERT_TRUE(cli::ParseShownElements("ok", shown, error)) << error;
-    const cli::TemplateCalibration result =
-        cli::CalibrateTemplates(practice::RenderScene(scene), practice::TableAnchor(scene),
-                                AnchorKind::TableAnchor, shown, folder_ / "empty");
+    ASSERT_TRUE(ParseShownElements("ok", shown, error)) << error;
+    const TemplateCalibration result =
+        CalibrateTemplates(practice::RenderScene(scene), practice::TableAnchor(scene),
+                           AnchorKind::TableAnchor, shown, folder_ / "empty");
     ASSERT_EQ(result.problems.size(), 1u);
     EXPECT_NE(result.problems[0].find("plain"), std::string::npos) << result.problems[0];
     EXPECT_FALSE(fs::exists(folder_ / "empty" / "166.bmp"));
@@ -259,20 +259,20 @@ TEST(ClassicCalibration, CutsTheBuiltInPicturesAndGlyphsThatReadClassicScenes) {
 TEST(CalibrationArguments, ElementNamesCardsAndStatesAreCheckedAsTheyAreRead) {
     TableState shown;
     std::string error;
-    EXPECT_TRUE(cli::ParseShownElements("table, bet call row", shown, error));
+    EXPECT_TRUE(ParseShownElements("table, bet call row", shown, error));
     EXPECT_EQ(shown, "...................XX...X.");
-    EXPECT_TRUE(cli::ParseShownElements("...................XX.X...", shown, error));
+    EXPECT_TRUE(ParseShownElements("...................XX.X...", shown, error));
     EXPECT_EQ(shown, "...................XX.X...");
-    EXPECT_FALSE(cli::ParseShownElements("bet raise", shown, error));
+    EXPECT_FALSE(ParseShownElements("bet raise", shown, error));
     EXPECT_NE(error.find("raise"), std::string::npos);
 
-    cli::CardLabels cards;
-    EXPECT_TRUE(cli::ParseCardLabels("AH td .. .. 2c 3d 4s", cards, error));
+    CardLabels cards;
+    EXPECT_TRUE(ParseCardLabels("AH td .. .. 2c 3d 4s", cards, error));
     EXPECT_EQ(cards[0], "ah");
     EXPECT_EQ(cards[2], "..");
     for (const char* bad :
          {"ah kd", "ah kd qs jc 2h .. .. 3c", "ah 1d .. .. .. .. ..", "ahh .. .. .. .. .. .."}) {
-        EXPECT_FALSE(cli::ParseCardLabels(bad, cards, error)) << bad;
+        EXPECT_FALSE(ParseCardLabels(bad, cards, error)) << bad;
     }
 }
 

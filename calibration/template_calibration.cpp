@@ -1,4 +1,4 @@
-#include "cli/template_calibration.h"
+#include "calibration/template_calibration.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include "table/template_places.h"
 #include "vision/capture.h"
 
-namespace solvane::cli {
+namespace solvane {
 
 namespace {
 
@@ -278,4 +278,4 @@ std::vector<std::string> MissingTemplates(const std::filesystem::path& folder) {
     return lines;
 }
 
-}  // namespace solvane::cli
+}  // namespace solvane

@@ -17,7 +17,7 @@
 #include "platform/resources.h"
 #include "table/game_search_state.h"
 
-namespace solvane::cli {
+namespace solvane {
 
 // The elements a screenshot shows, from element names ("bet call fold", commas allowed; "table"
 // is always shown and may be named) or a 26-character state as read and render print it.
@@ -54,4 +54,4 @@ std::optional<Point> TableAnchorFromYellowBar(const Image& shot, Point bar,
 // situation in which the game shows it.
 std::vector<std::string> MissingTemplates(const std::filesystem::path& folder);
 
-}  // namespace solvane::cli
+}  // namespace solvane
