@@ -5,7 +5,9 @@
 namespace solvane {
 
 LiveCalibration::LiveCalibration(const CalibrationPaths& paths, const DisplayScale& reading)
-    : reading_(reading), scope_(std::make_unique<CalibrationScope>(paths, reading)) {}
+    : reading_(reading),
+      builtIn_(platform::Current().resources),
+      scope_(std::make_unique<CalibrationScope>(paths, reading)) {}
 
 void LiveCalibration::Request(const CalibrationPaths& paths) {
     pending_ = paths;

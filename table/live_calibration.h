@@ -30,9 +30,13 @@ class LiveCalibration {
     bool ApplyPending();
     // The calibration in use.
     const CalibrationScope& Current() const { return *scope_; }
+    // The template pictures that were installed when this began, beneath every calibration it
+    // puts in place: the program's own.
+    platform::Resources* BuiltIn() const { return builtIn_; }
 
   private:
     DisplayScale reading_;
+    platform::Resources* builtIn_;
     std::unique_ptr<CalibrationScope> scope_;
     std::optional<CalibrationPaths> pending_;
 };
