@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include <windowsx.h>
@@ -17,6 +18,7 @@ constexpr wchar_t kClassName[] = L"SolvanePictureView";
 constexpr int32_t kMaxZoom = 8;
 constexpr COLORREF kBackground = RGB(64, 64, 64);
 constexpr COLORREF kMarkerColour = RGB(255, 0, 0);
+constexpr COLORREF kNameColour = RGB(200, 200, 200);
 // The marker's arms, in screen pixels, at 96 dots per inch.
 constexpr int kMarkerArm = 9;
 
@@ -127,7 +129,8 @@ void PictureView::UpdateScrollBars() {
     for (int i = 0; i < 2; ++i) {
         SCROLLINFO info{};
         info.cbSize = sizeof(info);
-        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+        // Fitted, the page exceeds the range and the bars go away.
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
         info.nMax = zoomed ? sizes[i] - 1 : 0;
         info.nPage = zoomed ? static_cast<UINT>(std::max(1, pages[i])) : 1;
         info.nPos = zoomed ? origins[i] : 0;
@@ -178,6 +181,7 @@ void PictureView::Paint() {
     const platform::win32::GdiObject<HBRUSH> background(CreateSolidBrush(kBackground));
     if (picture_.Empty()) {
         FillRect(dc, &client, background.Get());
+        DrawName(dc, client);
         return;
     }
     const double factor = Factor();
@@ -199,6 +203,18 @@ void PictureView::Paint() {
                   picture_.Bytes().data(), &info, DIB_RGB_COLORS, SRCCOPY);
     DrawOverlay(dc);
     if (GetFocus() == window_) DrawFocusRect(dc, &client);
+}
+
+void PictureView::DrawName(HDC dc, RECT client) const {
+    const int length = GetWindowTextLengthW(window_);
+    std::wstring name(static_cast<size_t>(length) + 1, L'\0');
+    GetWindowTextW(window_, name.data(), length + 1);
+    const platform::win32::SelectedObject selected(
+        dc, font_ != nullptr ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kNameColour);
+    DrawTextW(dc, name.c_str(), length, &client,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void PictureView::DrawOverlay(HDC dc) const {
@@ -244,6 +260,11 @@ LRESULT PictureView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEWHEEL:
             Scroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
             return 0;
+        case WM_SETFONT:
+            font_ = reinterpret_cast<HFONT>(wParam);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_);
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
         case WM_SETFOCUS:

@@ -34,8 +34,8 @@ class PictureView {
     PictureView(const PictureView&) = delete;
     PictureView& operator=(const PictureView&) = delete;
 
-    // Makes the control as a child of parent with this id and accessible name; false when the
-    // system refuses.
+    // Makes the control as a child of parent with this id and accessible name (shown while there
+    // is no picture); false when the system refuses.
     bool Create(HWND parent, int id, const wchar_t* name, Callbacks callbacks);
     HWND Hwnd() const { return window_; }
 
@@ -54,6 +54,8 @@ class PictureView {
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     void DrawOverlay(HDC dc) const;
+    // Without a picture the view shows its name, which says what to do.
+    void DrawName(HDC dc, RECT client) const;
     // Screen pixels per picture pixel now.
     double Factor() const;
     // Where the picture's top left corner lies in the client area.
@@ -69,6 +71,8 @@ class PictureView {
     std::vector<Outline> outlines_;
     std::optional<Point> marker_;
     int32_t zoom_ = 0;
+    // Given with WM_SETFONT, owned by whoever gave it.
+    HFONT font_ = nullptr;
     // The picture pixel at the top left corner of the view while zoomed.
     POINT origin_{0, 0};
 };

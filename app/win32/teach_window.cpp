@@ -183,9 +183,13 @@ void TeachWindow::CreateControls() {
     for (const ControlSpec& spec : kTopControls) {
         AddControl(spec.className, spec.text, spec.style, spec.id);
     }
-    picture_.Create(Handle(), IDC_TEACH_PICTURE, L"Picture",
+    picture_.Create(Handle(), IDC_TEACH_PICTURE,
+                    L"Picture of the game: take one, or open a saved one",
                     {[this](Point point) { SetAnchor(point, std::nullopt); },
                      [this](int32_t dx, int32_t dy) { Nudge(dx, dy); }});
+    SendMessageW(picture_.Hwnd(), WM_SETFONT,
+                 SendMessageW(GetDlgItem(Handle(), IDC_TEACH_TAKE_PICTURE), WM_GETFONT, 0, 0),
+                 FALSE);
     for (const ControlSpec& spec : kAnchorControls) {
         AddControl(spec.className, spec.text, spec.style, spec.id);
     }
@@ -209,7 +213,6 @@ void TeachWindow::CreateControls() {
     const int stops[] = {48, 150};
     for (const int id : {IDC_TEACH_RESULT, IDC_TEACH_PROGRESS, IDC_TEACH_READING}) {
         SendMessageW(GetDlgItem(Handle(), id), LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(stops));
-        SendMessageW(GetDlgItem(Handle(), id), LB_SETHORIZONTALEXTENT, host_.scale.Px(900), 0);
     }
 }
 
@@ -755,6 +758,19 @@ void TeachWindow::ShowLines(int listId, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(line).c_str()));
     }
+    // Wide enough to scroll to the end of the longest line, no wider: no bar when all fit.
+    const platform::win32::WindowDc screen = platform::win32::WindowDc::OfScreen();
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));
+    const platform::win32::SelectedObject selected(screen.Get(), font);
+    int widest = 0;
+    for (const std::string& line : lines) {
+        const std::wstring text = Wide(line);
+        widest = std::max(
+            widest, static_cast<int>(LOWORD(GetTabbedTextExtentW(
+                        screen.Get(), text.c_str(), static_cast<int>(text.size()), 0, nullptr))));
+    }
+    SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + host_.scale.Px(150)),
+                 0);
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
