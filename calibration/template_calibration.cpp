@@ -6,8 +6,11 @@
 #include <system_error>
 
 #include "base/bmp_file.h"
+#include "calibration/match_places.h"
+#include "calibration/place_picture.h"
 #include "table/calibration_files.h"
 #include "table/detector_catalog.h"
+#include "table/element_layout.h"
 #include "table/template_cache.h"
 #include "table/template_places.h"
 #include "vision/capture.h"
@@ -16,11 +19,6 @@ namespace solvane {
 
 namespace {
 
-// The detectors' tolerance: pictures this close are one look to the reader.
-constexpr int32_t kSameLookTolerance = 25;
-// A picture with fewer pixels than this share apart from its main colour shows no element. A
-// short caption on a large template ("No" on 24 x 18) is about 5 percent.
-constexpr double kMinDetailShare = 0.02;
 // A further look of the artwork agrees with a saved one in at least this share of its pixels: an
 // ornament moved by a fraction of a pixel changes its edges, a place without it changes most.
 constexpr double kFurtherLookNearShare = 0.5;
@@ -34,63 +32,13 @@ bool HasFile(const std::filesystem::path& folder, int32_t id) {
     return std::filesystem::exists(TemplatePath(folder, id), error);
 }
 
-bool Near(Bgr a, Bgr b, int32_t tolerance) {
-    return std::abs(a.b - b.b) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.r - b.r) <= tolerance;
-}
-
-bool SameLook(const Image& a, const Image& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int32_t y = 0; y < a.Height(); ++y) {
-        for (int32_t x = 0; x < a.Width(); ++x) {
-            if (!Near(a.At(x, y), b.At(x, y), kSameLookTolerance)) return false;
-        }
-    }
-    return true;
-}
-
-// Nearly one colour: background, not an element.
-bool LooksPlain(const Image& picture) {
-    std::map<uint32_t, int32_t> counts;
-    for (int32_t y = 0; y < picture.Height(); ++y) {
-        for (int32_t x = 0; x < picture.Width(); ++x) {
-            const Bgr p = picture.At(x, y);
-            ++counts[(uint32_t{p.b} << 16) | (uint32_t{p.g} << 8) | p.r];
-        }
-    }
-    if (counts.empty()) return true;
-    const auto main = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                          return a.second < b.second;
-                      })->first;
-    const Bgr mainColour{static_cast<uint8_t>(main >> 16), static_cast<uint8_t>(main >> 8),
-                         static_cast<uint8_t>(main)};
-    int32_t detail = 0;
-    for (int32_t y = 0; y < picture.Height(); ++y) {
-        for (int32_t x = 0; x < picture.Width(); ++x) {
-            if (!Near(picture.At(x, y), mainColour, kSameLookTolerance)) ++detail;
-        }
-    }
-    return detail < kMinDetailShare * picture.Width() * picture.Height();
-}
-
-// The picture of the template at its place, or empty when the place leaves the shot.
-Image CutAt(const Image& shot, int32_t id, Point centre, const DisplayScale& scale) {
-    const Rect r = TemplatePictureRect(id, centre, scale);
-    if (r.left < 0 || r.top < 0 || r.right >= shot.Width() || r.bottom >= shot.Height()) {
-        return Image{};
-    }
-    Image piece;
-    CropBitmap(shot, r.left, r.top, r.right, r.bottom, piece);
-    return piece;
-}
-
 // Share of pixels within the reader's tolerance of each other, 0 for pictures of unlike size.
 double NearShare(const Image& a, const Image& b) {
     if (a.Empty() || a.Width() != b.Width() || a.Height() != b.Height()) return 0.0;
     int32_t near = 0;
     for (int32_t y = 0; y < a.Height(); ++y) {
         for (int32_t x = 0; x < a.Width(); ++x) {
-            if (Near(a.At(x, y), b.At(x, y), kSameLookTolerance)) ++near;
+            if (SameColour(a.At(x, y), b.At(x, y))) ++near;
         }
     }
     return static_cast<double>(near) / (a.Width() * a.Height());
@@ -110,12 +58,41 @@ std::vector<Image> SavedLooks(const std::filesystem::path& folder, int32_t id) {
     return looks;
 }
 
-bool IsKnownLook(const Image& shot, const TemplatePlace& place, Point centre,
-                 const DisplayScale& scale, const std::filesystem::path& folder, int32_t& knownId) {
-    for (const int32_t id : place.ids) {
-        const Image cut = CutAt(shot, id, centre, scale);
-        for (const Image& saved : SavedLooks(folder, id)) {
-            if (SameLook(cut, saved)) {
+// One place being cut: where it lies on the shot and where the reader looks for it.
+struct PlaceCut {
+    const Image& shot;
+    const TemplatePlace& place;
+    Point centre;
+    // The reader's search area for the place's templates, and its tolerance there.
+    Rect searchArea;
+    int32_t tolerance = 0;
+    const DisplayScale& scale;
+    const std::filesystem::path& folder;
+
+    Image Picture(int32_t id) const { return CutPlacePicture(shot, id, centre, scale); }
+    std::string Name(int32_t id) const {
+        return std::string(place.element) + " (" + std::to_string(id) + ")";
+    }
+};
+
+// Why the reader could not use this picture of the place, or empty when it finds it at its own
+// place and nowhere else in its search area. Found nowhere, the reader would never read it back;
+// found twice, it may take the wrong one for the element (or the anchor).
+std::string WhyUnusable(const PlaceCut& cut, const Image& picture) {
+    const int32_t places = CountMatchPlaces(cut.shot, cut.searchArea, picture, cut.tolerance, 2);
+    if (places == 0) return "the reader's search area does not hold its place";
+    if (places > 1) {
+        return "it matches the shot at more than one place where the reader searches it, so the "
+               "reader could take the wrong one";
+    }
+    return {};
+}
+
+bool IsKnownLook(const PlaceCut& cut, int32_t& knownId) {
+    for (const int32_t id : cut.place.ids) {
+        const Image picture = cut.Picture(id);
+        for (const Image& saved : SavedLooks(cut.folder, id)) {
+            if (SameLook(picture, saved)) {
                 knownId = id;
                 return true;
             }
@@ -126,23 +103,26 @@ bool IsKnownLook(const Image& shot, const TemplatePlace& place, Point centre,
 
 // When every id of the place has its picture: a new look of an element the shot shows (the same
 // element drawn at another fraction of a pixel) becomes a further look of the first id with room
-// for one, so the reader finds the element wherever the browser puts it. The artwork is always
-// taken to be shown, so its new look must mostly agree with a saved one: a hidden anchor piece is
-// no look of it. False when nothing was saved.
-bool SaveFurtherLook(const Image& shot, const TemplatePlace& place, Point centre,
-                     const DisplayScale& scale, const std::filesystem::path& folder,
-                     TemplateCalibration& result) {
-    for (const int32_t id : place.ids) {
-        const Image cut = CutAt(shot, id, centre, scale);
-        if (cut.Empty() || LooksPlain(cut)) return false;
-        const std::vector<Image> looks = SavedLooks(folder, id);
+// for one that the reader can use, so the reader finds the element wherever the browser puts it.
+// The artwork is always taken to be shown, so its new look must mostly agree with a saved one: a
+// hidden anchor piece is no look of it. False when nothing was saved; why says why, when a look
+// was refused.
+bool SaveFurtherLook(const PlaceCut& cut, TemplateCalibration& result, std::string& why) {
+    for (const int32_t id : cut.place.ids) {
+        const Image picture = cut.Picture(id);
+        if (picture.Empty() || IsPlainPicture(picture)) return false;
+        const std::vector<Image> looks = SavedLooks(cut.folder, id);
         const bool resembles = std::any_of(looks.begin(), looks.end(), [&](const Image& saved) {
-            return NearShare(cut, saved) >= kFurtherLookNearShare;
+            return NearShare(picture, saved) >= kFurtherLookNearShare;
         });
-        if (place.slot == kTableArtworkSlot && !resembles) continue;
+        if (cut.place.slot == kTableArtworkSlot && !resembles) continue;
         if (static_cast<int32_t>(looks.size()) > kMaxFurtherLooks) continue;
+        if (std::string unusable = WhyUnusable(cut, picture); !unusable.empty()) {
+            why = cut.Name(id) + ": a further look refused: " + unusable;
+            continue;
+        }
         const auto look = static_cast<int32_t>(looks.size());
-        if (WriteBmpFile(cut, FurtherLookPath(folder, id, look)).Ok()) {
+        if (WriteBmpFile(picture, FurtherLookPath(cut.folder, id, look)).Ok()) {
             result.furtherLooks.push_back(std::to_string(id) + "-" + std::to_string(look));
             return true;
         }
@@ -150,46 +130,78 @@ bool SaveFurtherLook(const Image& shot, const TemplatePlace& place, Point centre
     return false;
 }
 
-void CalibratePlace(const Image& shot, const TemplatePlace& place, Point anchor,
-                    const DisplayScale& scale, const std::filesystem::path& folder,
-                    TemplateCalibration& result) {
-    const Point offset = scale.Px(place.centre);
-    const Point centre{anchor.x + offset.x, anchor.y + offset.y};
+// A new look into the first free id whose picture the reader can use: the ids of a place differ
+// in size (the yellow bar's three), and a size that fits one look badly matches it at several
+// places. False with the reasons when no free id takes it.
+bool CutIntoFreeId(const PlaceCut& cut, TemplateCalibration& result) {
+    std::vector<std::string> refusals;
+    bool anyFree = false;
+    for (const int32_t id : cut.place.ids) {
+        if (HasFile(cut.folder, id)) continue;
+        anyFree = true;
+        const Image picture = cut.Picture(id);
+        if (picture.Empty()) {
+            result.problems.push_back(std::string(cut.place.element) +
+                                      ": its place lies outside the picture");
+            return true;
+        }
+        if (IsPlainPicture(picture)) {
+            result.problems.push_back(cut.Name(id) +
+                                      ": its place is plain, nothing shown there (check the "
+                                      "anchor and what the shot shows)");
+            return true;
+        }
+        if (std::string why = WhyUnusable(cut, picture); !why.empty()) {
+            refusals.push_back(cut.Name(id) + ": not cut, " + why);
+            continue;
+        }
+        if (const BmpWriteResult written = WriteBmpFile(picture, TemplatePath(cut.folder, id));
+            !written.Ok()) {
+            result.problems.push_back(std::string(cut.place.element) + ": " + written.error);
+            return true;
+        }
+        result.cut.push_back(id);
+        return true;
+    }
+    result.problems.insert(result.problems.end(), refusals.begin(), refusals.end());
+    return anyFree;
+}
+
+void CalibratePlace(const PlaceCut& cut, TemplateCalibration& result) {
     int32_t knownId = 0;
-    if (IsKnownLook(shot, place, centre, scale, folder, knownId)) {
+    if (IsKnownLook(cut, knownId)) {
         result.known.push_back(knownId);
         return;
     }
-    const auto free = std::find_if(place.ids.begin(), place.ids.end(),
-                                   [&](int32_t id) { return !HasFile(folder, id); });
-    const std::string name(place.element);
-    if (free == place.ids.end()) {
-        if (SaveFurtherLook(shot, place, centre, scale, folder, result)) return;
-        // The artwork has one picture; any file for it stays, whatever this shot shows.
-        if (place.slot != kTableArtworkSlot) {
-            result.problems.push_back(name + ": a look unlike the " +
-                                      std::to_string(place.ids.size()) +
-                                      " already cut; nothing replaced");
-        }
-        return;
+    if (CutIntoFreeId(cut, result)) return;
+    std::string why;
+    if (SaveFurtherLook(cut, result, why)) return;
+    // The artwork has one picture; any file for it stays, whatever this shot shows.
+    if (!why.empty()) {
+        result.problems.push_back(why);
+    } else if (cut.place.slot != kTableArtworkSlot) {
+        result.problems.push_back(std::string(cut.place.element) + ": a look unlike the " +
+                                  std::to_string(cut.place.ids.size()) +
+                                  " already cut; nothing replaced");
     }
-    const Image piece = CutAt(shot, *free, centre, scale);
-    if (piece.Empty()) {
-        result.problems.push_back(name + ": its place lies outside the picture");
-        return;
+}
+
+// Where the reader looks for a place's templates: an anchor picture (the artwork, and the yellow
+// bar, which anchors the lobby panel) anywhere on the shot, an element in its rectangle of the
+// layout around the anchor.
+Rect SearchAreaOf(const TemplatePlace& place, const Image& shot, Point anchor, bool singleRow,
+                  const DisplayScale& scale) {
+    if (place.slot == kTableArtworkSlot || place.slot == YellowButton) {
+        return {0, 0, shot.Width() - 1, shot.Height() - 1};
     }
-    if (LooksPlain(piece)) {
-        result.problems.push_back(name + " (" + std::to_string(*free) +
-                                  "): its place is plain, nothing shown there (check the "
-                                  "anchor and what the shot shows)");
-        return;
-    }
-    if (const BmpWriteResult written = WriteBmpFile(piece, TemplatePath(folder, *free));
-        !written.Ok()) {
-        result.problems.push_back(name + ": " + written.error);
-        return;
-    }
-    result.cut.push_back(*free);
+    ElementRects rects = TwoRowElementRects(anchor, scale);
+    if (singleRow) PlaceActionButtonsInOneRow(rects, anchor, scale);
+    return rects[static_cast<size_t>(place.slot)];
+}
+
+int32_t ToleranceOf(const TemplatePlace& place) {
+    if (place.slot == kTableArtworkSlot) return kTableAnchorTolerance;
+    return DetectorFor(place.slot).tolerance;
 }
 
 std::vector<std::string_view> SplitNames(std::string_view text) {
@@ -235,7 +247,15 @@ TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKi
         kind == AnchorKind::PanelAnchor ? PanelTemplatePlaces() : TableTemplatePlaces(singleRow);
     for (const TemplatePlace& place : places) {
         if (place.slot != kTableArtworkSlot && !IsShown(shown, place.slot)) continue;
-        CalibratePlace(shot, place, anchor, scale, folder, result);
+        const Point offset = scale.Px(place.centre);
+        const PlaceCut cut{shot,
+                           place,
+                           {anchor.x + offset.x, anchor.y + offset.y},
+                           SearchAreaOf(place, shot, anchor, singleRow, scale),
+                           ToleranceOf(place),
+                           scale,
+                           folder};
+        CalibratePlace(cut, result);
     }
     return result;
 }
@@ -247,7 +267,8 @@ std::optional<Point> TableAnchorFromYellowBar(const Image& shot, Point bar,
     const Point offset = scale.Px(yellow->centre);
     const Point anchor{bar.x - offset.x, bar.y - offset.y};
     const Image artwork = resources.LoadBitmap(kTablePieceTemplate);
-    if (artwork.Empty() || !SameLook(CutAt(shot, kTablePieceTemplate, anchor, scale), artwork)) {
+    if (artwork.Empty() ||
+        !SameLook(CutPlacePicture(shot, kTablePieceTemplate, anchor, scale), artwork)) {
         return std::nullopt;
     }
     return anchor;

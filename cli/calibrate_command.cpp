@@ -11,7 +11,9 @@
 
 #include "base/bmp_file.h"
 #include "calibration/glyph_calibration.h"
+#include "calibration/set_read_back.h"
 #include "calibration/template_calibration.h"
+#include "calibration/template_set.h"
 #include "cli/command_inputs.h"
 #include "cli/commands.h"
 #include "platform/fake/directory_resources.h"
@@ -34,6 +36,9 @@ struct CalibrateRequest {
     bool screen = false;
     std::string out;
     std::optional<Point> anchor;
+    // What the given anchor is the centre of: the table's anchor piece or the panel's yellow bar.
+    AnchorKind anchorKind = AnchorKind::TableAnchor;
+    bool anchorKindGiven = false;
     std::string shows;
     std::string cards;
     std::string res;
@@ -64,6 +69,13 @@ std::string ParseRequest(const Args& args, CalibrateRequest& request) {
             }
             request.anchor = p;
             i += 2;
+        } else if (arg == "--anchor-kind") {
+            if (i + 1 >= args.size() || (args[i + 1] != "table" && args[i + 1] != "panel")) {
+                return "--anchor-kind takes table or panel";
+            }
+            request.anchorKind =
+                args[++i] == "panel" ? AnchorKind::PanelAnchor : AnchorKind::TableAnchor;
+            request.anchorKindGiven = true;
         } else if (arg == "--out" || arg == "--shows" || arg == "--cards" || arg == "--res" ||
                    arg == "--scale") {
             if (i + 1 >= args.size()) return std::string(arg) + " needs a value";
@@ -92,6 +104,7 @@ std::string ParseRequest(const Args& args, CalibrateRequest& request) {
     if (request.what == "glyphs" && request.cards.empty()) return "calibrate glyphs needs --cards";
     if (request.what == "templates" && !request.cards.empty()) return "--cards goes with glyphs";
     if (request.what == "glyphs" && !request.shows.empty()) return "--shows goes with templates";
+    if (request.anchorKindGiven && !request.anchor) return "--anchor-kind goes with --anchor";
     return {};
 }
 
@@ -104,28 +117,21 @@ struct Shot {
     DisplayScale scale;
 };
 
+// The built-in template pictures, all scales, when the program's folder of them is found.
+std::unique_ptr<platform::DirectoryResources> BuiltInTemplates() {
+    const std::filesystem::path found = FindTemplateFolder();
+    if (found.empty()) return nullptr;
+    return std::make_unique<platform::DirectoryResources>(found);
+}
+
 // Templates to find the anchor with at the shot's scale: the given folder over the built-in
 // ones.
 struct SearchTemplates {
-    SearchTemplates(const std::filesystem::path& folder, const DisplayScale& scale) {
-        const std::filesystem::path found = FindTemplateFolder();
-        if (!found.empty()) {
-            builtIn = std::make_unique<platform::DirectoryResources>(found);
-            scaled = std::make_unique<ScaledTemplateResources>(builtIn.get(), scale);
-        }
-        std::error_code error;
-        if (!folder.empty() && std::filesystem::is_directory(folder, error)) {
-            own = std::make_unique<FolderOverResources>(folder, scaled.get());
-            own->SetScales(TemplateFolderScale(folder).value_or(scale), scale);
-        }
-    }
-    platform::Resources* Resources() {
-        if (own) return own.get();
-        return scaled.get();
-    }
+    SearchTemplates(const std::filesystem::path& folder, const DisplayScale& scale)
+        : builtIn(BuiltInTemplates()), set(folder, builtIn.get(), scale) {}
+    platform::Resources* Resources() { return set.Resources(); }
     std::unique_ptr<platform::DirectoryResources> builtIn;
-    std::unique_ptr<ScaledTemplateResources> scaled;
-    std::unique_ptr<FolderOverResources> own;
+    TemplateSet set;
 };
 
 PictureReadOptions OptionsAt(const DisplayScale& scale) {
@@ -175,7 +181,7 @@ bool FindAnchor(const CalibrateRequest& request, PictureReader& reader,
             return false;
         }
         shot.anchor = given;
-        shot.kind = AnchorKind::TableAnchor;
+        shot.kind = request.anchorKind;
         return true;
     }
     if (!shot.anchor) {
@@ -244,6 +250,10 @@ int RunTemplates(const CalibrateRequest& request) {
     if (!WriteTemplateFolderScale(folder, shot.scale)) {
         return Fail(request.out + ": cannot write " + kTemplateScaleFile);
     }
+    const AnchorAt anchor{*shot.anchor, shot.kind};
+    SearchTemplates set(folder, shot.scale);
+    const SetReadBack readBack =
+        ReadBackWithSet(shot.picture, anchor, shown, set.Resources(), shot.scale);
     if (!shot.scale.IsUnit()) std::printf("scale: %s\n", shot.scale.Name().c_str());
     PrintIds("cut", result.cut);
     PrintIds("kept", result.known);
@@ -254,6 +264,9 @@ int RunTemplates(const CalibrateRequest& request) {
     }
     for (const std::string& problem : result.problems)
         std::printf("problem: %s\n", problem.c_str());
+    for (const std::string& line : readBack.Lines(anchor)) {
+        std::printf("read back: %s\n", line.c_str());
+    }
     const std::vector<std::string> missing = MissingTemplates(folder);
     std::printf("missing:%s\n", missing.empty() ? " none" : "");
     for (const std::string& line : missing) std::printf("  %s\n", line.c_str());
@@ -293,17 +306,21 @@ int RunCalibrate(const Args& args) {
 
 const CommandRegistration kRegistration{
     {"calibrate", &RunCalibrate,
-     "calibrate templates SHOT.bmp|--screen --out DIR [--anchor X Y] [--shows ELEMENTS] "
-     "[--scale S]\n"
+     "calibrate templates SHOT.bmp|--screen --out DIR [--anchor X Y [--anchor-kind table|panel]]\n"
+     "    [--shows ELEMENTS] [--scale S]\n"
      "    Cuts the template pictures of the game's look into DIR/<id>.bmp, at the places the\n"
      "    game draws them around the anchor (given, or found with DIR's and the built-in\n"
-     "    templates). Which elements the shot shows, you say: --shows \"bet call fold\" names\n"
-     "    them (table ok yes no play-again start-game yellow bet call check fold row; row means\n"
-     "    the buttons stand in one row) or gives a 26-character state as read prints it. The\n"
-     "    table artwork is cut from every table shot. A place that is plain (nearly one colour)\n"
-     "    is refused: the element is not there. A look already in DIR is kept; a new look of an\n"
-     "    element fills its next free id; no file is ever replaced. Prints the ids cut, and each\n"
-     "    id still missing with the situation in which the game shows it. --scale S: the\n"
+     "    templates; --anchor-kind panel: the given point is the lobby panel's yellow bar, not\n"
+     "    the table's anchor piece). Which elements the shot shows, you say: --shows \"bet call\n"
+     "    fold\" names them (table ok yes no play-again start-game yellow bet call check fold\n"
+     "    row; row means the buttons stand in one row) or gives a 26-character state as read\n"
+     "    prints it. The table artwork is cut from every table shot. A place that is plain\n"
+     "    (nearly one colour) is refused: the element is not there. So is a picture the reader\n"
+     "    would find at more than one place, or not at its own. A look already in DIR is kept;\n"
+     "    a new look of an element fills its next free id; no file is ever replaced. Then the\n"
+     "    shot is read back with DIR: every shown element it does not find is printed as a\n"
+     "    look still missing (\"read back:\"), whatever ids DIR holds. Prints the ids cut, and\n"
+     "    each id still missing with the situation in which the game shows it. --scale S: the\n"
      "    display scale the shot was taken at (a live shot: the system's); the places are cut\n"
      "    at it and DIR/scale.txt records it. A folder holds the pictures of one scale.\n"
      "  calibrate glyphs SHOT.bmp|--screen --out FILE --cards \"C0 ... C6\" [--anchor X Y] "

@@ -171,7 +171,7 @@ TableState GameScreen::ReadElements() {
         ElementImages[BetButton] = Image{};
         ElementImages[CallButton] = Image{};
         SetSlot(state, RowLayoutMarker, DetectRowLayout());
-        if (state[RowLayoutMarker] == 'X') PlaceActionButtonsInOneRow(rects_, anchor_, scale_);
+        if (state[RowLayoutMarker] == 'X') UseSingleRowLayout();
         SetSlot(state, OkButton, DetectOkButton());
         SetSlot(state, CallButton, DetectCallButton());
         SetSlot(state, CheckButton, DetectCheckButton());

@@ -159,6 +159,25 @@ bool GameScreen::FindGameArea() {
     return false;
 }
 
+bool GameScreen::FindGameAreaOnSnapshot(platform::WindowHandle window) {
+    gameWindow_ = window;
+    capturedParts_.reset();
+    const int32_t w = SnapshotBitmap.Width();
+    const int32_t h = SnapshotBitmap.Height();
+    for (int32_t phase = 1; phase < 7; ++phase) {
+        GameSearch.SearchPhase = phase;
+        GameSearch.anchorKind = AnchorKind::PanelAnchor;
+        if (SearchAnchor(SearchRegion(phase, w, h, GameSearch.lastMatch, scale_), w)) {
+            GameSearch.areaFound = true;
+            return true;
+        }
+    }
+    anchor_ = {0, 0};
+    GameSearch.areaFound = false;
+    MatchTolerance = 0;
+    return false;
+}
+
 bool GameScreen::SearchAnchor(const Rect& region, int32_t windowWidth) {
     const SnapshotRegions::Scope keepCrops(regions_);
     const SnapshotPartsScope onlyParts = PartsScope();

@@ -29,6 +29,10 @@ void GameScreen::ApplyLayout() {
     rects_ = TwoRowElementRects(anchor_, scale_);
 }
 
+void GameScreen::UseSingleRowLayout() {
+    PlaceActionButtonsInOneRow(rects_, anchor_, scale_);
+}
+
 void GameScreen::SetDisplayScale(const DisplayScale& scale) {
     scale_ = scale;
     if (IsGameAreaFound()) ApplyLayout();

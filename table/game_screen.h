@@ -52,6 +52,11 @@ class GameScreen {
     // changed its size, the browser was just sent its zoom reset or fitted, or the anchor turns
     // up elsewhere (the pass is then searched again on the whole window).
     bool FindGameArea();
+    // The passes of FindGameArea over a still picture already in SnapshotBitmap, taken as the
+    // whole of the window: each pass's region in turn until the anchor is found, with no window
+    // chosen, captured, zoomed or fitted. For pictures the user shows, as when teaching the
+    // reader a look.
+    bool FindGameAreaOnSnapshot(platform::WindowHandle window);
     // Every capture takes the whole window: for a picture that is saved or cut into templates.
     void SetWholeWindowCaptures(bool whole) { wholeWindowCaptures_ = whole; }
     // A game window is set and the anchor is not (0, 0).
@@ -62,6 +67,9 @@ class GameScreen {
     const DisplayScale& Scale() const { return scale_; }
     // Sets the 26 element rectangles around the anchor, action buttons in two rows.
     void ApplyLayout();
+    // Moves Bet, Call, Check and Fold to the single-row arrangement, as a read that sees the row
+    // marker does.
+    void UseSingleRowLayout();
 
     // ---- Reading ----
     // One pass of FindGameArea, then every detector, the cards and the element images. The

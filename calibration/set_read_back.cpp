@@ -1,0 +1,70 @@
+#include "calibration/set_read_back.h"
+
+#include "table/template_places.h"
+
+namespace solvane {
+
+namespace {
+
+std::string KindName(AnchorKind kind) {
+    return kind == AnchorKind::PanelAnchor ? "panel" : "table";
+}
+
+std::string AnchorText(const AnchorAt& anchor) {
+    return std::to_string(anchor.point.x) + " " + std::to_string(anchor.point.y) + " (" +
+           KindName(anchor.kind) + ")";
+}
+
+std::string ElementName(int32_t slot) {
+    for (const TemplatePlace& place : TableTemplatePlaces(true)) {
+        if (place.slot == slot) return std::string(place.element);
+    }
+    return "element " + std::to_string(slot);
+}
+
+bool Agrees(const AnchorAt& found, const AnchorAt& anchor, const DisplayScale& scale) {
+    if (found == anchor) return true;
+    if (anchor.kind != AnchorKind::TableAnchor || found.kind != AnchorKind::PanelAnchor) {
+        return false;
+    }
+    const Point bar = scale.Px(FindTemplatePlace("yellow")->centre);
+    return found.point == Point{anchor.point.x + bar.x, anchor.point.y + bar.y};
+}
+
+}  // namespace
+
+std::vector<std::string> SetReadBack::Lines(const AnchorAt& anchor) const {
+    std::vector<std::string> lines;
+    if (!found) {
+        lines.push_back("anchor: the set does not find the anchor on this shot");
+    } else if (!anchorAgrees) {
+        lines.push_back("anchor: the set finds it at " + AnchorText(*found) + ", not at " +
+                        AnchorText(anchor));
+    }
+    for (const int32_t slot : notFound) {
+        lines.push_back(ElementName(slot) +
+                        ": shown, but the set does not find it on this shot; it lacks this look");
+    }
+    return lines;
+}
+
+SetReadBack ReadBackWithSet(const Image& shot, const AnchorAt& anchor, const TableState& shown,
+                            platform::Resources* templates, const DisplayScale& scale) {
+    SetReadBack result;
+    StillPicture still(shot, scale, templates);
+    result.found = still.FindAnchor();
+    result.anchorAgrees = result.found && Agrees(*result.found, anchor, scale);
+    still.AdoptAnchor(anchor);
+    const TableState found = still.DetectElements(shown);
+    for (int32_t slot = 0; slot < kTableStateLength; ++slot) {
+        // Around a panel anchor only the panel's elements are read.
+        const bool readHere = anchor.kind == AnchorKind::TableAnchor || slot == YellowButton ||
+                              (slot >= NoButton && slot <= StartGameButton);
+        if (readHere && IsShown(shown, slot) && !IsShown(found, slot)) {
+            result.notFound.push_back(slot);
+        }
+    }
+    return result;
+}
+
+}  // namespace solvane
