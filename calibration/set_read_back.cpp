@@ -1,5 +1,6 @@
 #include "calibration/set_read_back.h"
 
+#include "calibration/template_calibration.h"
 #include "table/template_places.h"
 
 namespace solvane {
@@ -13,13 +14,6 @@ std::string KindName(AnchorKind kind) {
 std::string AnchorText(const AnchorAt& anchor) {
     return std::to_string(anchor.point.x) + " " + std::to_string(anchor.point.y) + " (" +
            KindName(anchor.kind) + ")";
-}
-
-std::string ElementName(int32_t slot) {
-    for (const TemplatePlace& place : TableTemplatePlaces(true)) {
-        if (place.slot == slot) return std::string(place.element);
-    }
-    return "element " + std::to_string(slot);
 }
 
 bool Agrees(const AnchorAt& found, const AnchorAt& anchor, const DisplayScale& scale) {

@@ -57,6 +57,10 @@ StillPicture::~StillPicture() {
     ResetReaderState();
 }
 
+platform::WindowHandle StillPicture::Window() const {
+    return kStillWindow;
+}
+
 std::optional<AnchorAt> StillPicture::FindAnchor() {
     if (!screen_.FindGameAreaOnSnapshot(kStillWindow)) return std::nullopt;
     kind_ = GameSearch.anchorKind;

@@ -39,6 +39,8 @@ class StillPicture {
     StillPicture(const StillPicture&) = delete;
     StillPicture& operator=(const StillPicture&) = delete;
 
+    // The picture's window, for a recogniser that cuts from the snapshot.
+    platform::WindowHandle Window() const;
     // The anchor as the monitor's passes find it; none when no pass does.
     std::optional<AnchorAt> FindAnchor();
     // Takes the anchor as found and lays the element rectangles out around it.

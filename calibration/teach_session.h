@@ -23,6 +23,7 @@
 #include "base/geometry.h"
 #include "base/image.h"
 #include "calibration/glyph_calibration.h"
+#include "calibration/still_picture.h"
 #include "engine/engine.h"
 #include "engine/table_state.h"
 #include "platform/resources.h"
@@ -35,12 +36,6 @@ namespace solvane {
 struct TeachFiles {
     std::filesystem::path templateFolder;
     std::filesystem::path glyphFile;
-};
-
-struct AnchorAt {
-    Point point;  // picture coordinates
-    AnchorKind kind = AnchorKind::TableAnchor;
-    friend bool operator==(const AnchorAt&, const AnchorAt&) = default;
 };
 
 // One place of the layout around the anchor, to outline on the picture.
@@ -82,9 +77,10 @@ struct TeachProgressItem {
     int32_t templateId = 0;
     // Glyph: the rank (23456789tjqka) or suit (hcds) letter; 0 for a template.
     char character = 0;
-    // Glyph: the print of the hole cards (true) or the board's smaller one (false).
+    // A suit glyph: the hole cards' print (true) or the board's larger one (false). A rank is
+    // read in boxes of one size in hand and on the board, and is one item.
     bool holeSize = false;
-    // "166 bet", "rank t (hole cards)", "suit s (board)".
+    // "166 bet", "rank t", "suit s (hole cards)", "suit s (board)".
     std::string name;
     bool seen = false;
     // For a missing one: the game situation that shows it, in plain words ("a dialog with Yes
@@ -160,9 +156,10 @@ class TeachSession {
     // without a picture and anchor.
     std::vector<TeachLine> AddToSet();
 
-    // Every template id the reader uses and every glyph it reads (13 ranks and 4 suits, each in
-    // the hole cards' and the board's print), seen or missing, with the situation that shows
-    // each missing one. Read from the files, so it holds across sessions.
+    // Every template id the reader uses and every glyph it reads (13 ranks; 4 suits, each in the
+    // hole cards' and the board's print, told apart by the hole suit box's height), seen or
+    // missing, with the situation that shows each missing one. Read from the files, so it holds
+    // across sessions. The site's home icon counts as seen: the built-in picture stays for it.
     std::vector<TeachProgressItem> Progress() const;
 
     // Reads the current picture with the user's set as the program would (anchor search,
@@ -170,6 +167,12 @@ class TeachSession {
     TeachCheck Check();
 
   private:
+    // The anchor the current set finds on the picture, a table's rather than the yellow bar on it.
+    std::optional<AnchorAt> SearchAnchor();
+    void CutTemplates(std::vector<TeachLine>& lines);
+    void CutGlyphs(std::vector<TeachLine>& lines);
+    void ReadBack(std::vector<TeachLine>& lines);
+
     TeachFiles files_;
     platform::Resources& builtIn_;
     Image picture_;

@@ -274,27 +274,34 @@ std::optional<Point> TableAnchorFromYellowBar(const Image& shot, Point bar,
     return anchor;
 }
 
+std::string ElementName(int32_t slot) {
+    for (const TemplatePlace& place : TableTemplatePlaces(true)) {
+        if (place.slot == slot) return std::string(place.element);
+    }
+    return "element " + std::to_string(slot);
+}
+
+std::string TemplateDescription(int32_t id) {
+    if (id == kHomeIconTemplate) {
+        return "home icon: the site's, not the table's; the built-in picture stays";
+    }
+    for (const TemplatePlace& place : TableTemplatePlaces(true)) {
+        const auto at = std::find(place.ids.begin(), place.ids.end(), id);
+        if (at == place.ids.end()) continue;
+        std::string text(place.element);
+        if (at != place.ids.begin()) {
+            text.append(", another look (highlighted under the mouse, or another colouring)");
+        }
+        return text.append(": ").append(place.situation);
+    }
+    return "not a template of the reader";
+}
+
 std::vector<std::string> MissingTemplates(const std::filesystem::path& folder) {
     std::vector<std::string> lines;
     for (const int32_t id : ReaderTemplateIds()) {
-        if (HasFile(folder, id)) continue;
-        std::string line = std::to_string(id) + " ";
-        if (id == kHomeIconTemplate) {
-            lines.push_back(line +
-                            "home icon: the site's, not the table's; the built-in picture stays");
-            continue;
-        }
-        for (const TemplatePlace& place : TableTemplatePlaces(true)) {
-            const auto at = std::find(place.ids.begin(), place.ids.end(), id);
-            if (at == place.ids.end()) continue;
-            line.append(place.element);
-            if (at != place.ids.begin()) {
-                line.append(", another look (highlighted under the mouse, or another colouring)");
-            }
-            line.append(": ").append(place.situation);
-            break;
-        }
-        lines.push_back(line);
+        if (!HasFile(folder, id))
+            lines.push_back(std::to_string(id) + " " + TemplateDescription(id));
     }
     return lines;
 }

@@ -38,7 +38,10 @@ struct TemplateCalibration {
 // id that has no file yet; existing files are never replaced. When every id has its picture, a
 // new look is saved as a further look of an id (for the artwork only when it mostly agrees with
 // a saved look). A place whose picture is plain (nearly one colour) is refused as a problem: the
-// element is not there, or the anchor is off.
+// element is not there, or the anchor is off. So is a picture the reader would find at more than
+// one place of its search area (it might take the wrong one, as a yellow bar cut shorter than
+// the bar would put the panel's anchor a pixel off), or not at its own place (it would never
+// read it back); a new look then tries the place's next free id, whose size may fit it.
 TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKind kind,
                                        const TableState& shown, const std::filesystem::path& folder,
                                        const DisplayScale& scale = DisplayScale());
@@ -49,6 +52,13 @@ TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKi
 std::optional<Point> TableAnchorFromYellowBar(const Image& shot, Point bar,
                                               platform::Resources& resources,
                                               const DisplayScale& scale = DisplayScale());
+
+// The name calibration takes and prints for an element slot ("bet", "play-again").
+std::string ElementName(int32_t slot);
+
+// What a reader's template shows and the situation in which the game shows it: "bet, another
+// look (...): your turn, with Bet". The home icon says it is the site's.
+std::string TemplateDescription(int32_t id);
 
 // The reader's templates the folder still lacks, one line each: the id, its element and the
 // situation in which the game shows it.
