@@ -210,7 +210,7 @@ void TeachWindow::CreateControls() {
     }
     SendMessageW(GetDlgItem(Handle(), IDC_TEACH_KIND_TABLE), BM_SETCHECK, BST_CHECKED, 0);
     // Tab stops of the lists, in dialog units: a word, then the rest.
-    const int stops[] = {48, 150};
+    const int stops[] = {36, 130};
     for (const int id : {IDC_TEACH_RESULT, IDC_TEACH_PROGRESS, IDC_TEACH_READING}) {
         SendMessageW(GetDlgItem(Handle(), id), LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(stops));
     }

@@ -9,6 +9,7 @@
 #include "platform/win32/windows_api.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -215,6 +216,12 @@ class SolvaneTeachWindow : public ::testing::Test {
         SendMessageTimeoutW(teach_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kReactLimitMs, &answer);
     }
     void Screenshot(const std::string& name) const {
+        if (std::getenv("SOLVANE_SCREENSHOT_DIR") == nullptr) return;
+        // The window paints after the messages that changed it; its picture is wanted now.
+        RedrawWindow(teach_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(teach_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kReactLimitMs, &answer);
+        Sleep(500);
         RECT area{};
         GetWindowRect(teach_, &area);
         EXPECT_TRUE(testing_win32::SaveScreenshotIfAsked(area, name));
