@@ -174,6 +174,7 @@ bool TeachWindow::Open(HWND owner) {
 
 void TeachWindow::OnDestroyed() {
     keyboard_.reset();
+    lastFocus_ = nullptr;
     if (host_.teaching) host_.teaching(false);
 }
 
@@ -263,6 +264,13 @@ void TeachWindow::LimitSize(MINMAXINFO& limits) const {
     limits.ptMinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
 }
 
+void TeachWindow::RestoreFocus() {
+    const HWND target = lastFocus_ != nullptr && IsWindow(lastFocus_) && IsWindowEnabled(lastFocus_)
+                            ? lastFocus_
+                            : GetDlgItem(Handle(), IDC_TEACH_TAKE_PICTURE);
+    SetFocus(target);
+}
+
 // ---- Messages ----
 
 LRESULT TeachWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -286,6 +294,18 @@ LRESULT TeachWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CLOSE:
             DestroyWindow(Handle());
+            return 0;
+        case WM_ACTIVATE:
+            // As a dialog does: the control that had the focus gets it back with the window.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(Handle(), focus)) lastFocus_ = focus;
+            } else {
+                RestoreFocus();
+            }
+            return 0;
+        case WM_SETFOCUS:
+            RestoreFocus();
             return 0;
         default:
             break;
@@ -588,7 +608,11 @@ void TeachWindow::AddToSet() {
 
 void TeachWindow::CheckReading() {
     const TeachCheck check = session_->Check();
-    std::vector<std::string> lines;
+    // The verdict first: it is what the user looks for.
+    std::vector<std::string> lines{
+        check.agrees ? "agrees\tThe reading shows what you ticked and typed."
+                     : "differs\tThe reading differs from what you ticked and typed:"};
+    for (const std::string& difference : check.differences) lines.push_back("\t" + difference);
     if (!check.areaFound) {
         lines.push_back("not found\tYour set does not find the game on this picture.");
     } else {
@@ -603,9 +627,6 @@ void TeachWindow::CheckReading() {
         lines.push_back("cards\t" + check.cards);
         lines.push_back("advice\t" + (advice.empty() ? std::string("none") : advice));
     }
-    lines.push_back(check.agrees ? "agrees\tThe reading shows what you ticked and typed."
-                                 : "differs\tThe reading differs from what you ticked and typed:");
-    for (const std::string& difference : check.differences) lines.push_back("\t" + difference);
     ShowLines(IDC_TEACH_READING, lines);
 }
 
@@ -725,7 +746,7 @@ void TeachWindow::RefreshProgress() {
         if (item.seen) {
             seen.push_back("seen\t" + item.name);
         } else {
-            missing.push_back("missing\t" + item.name + "\t" + item.situation);
+            missing.push_back("missing\t" + item.name + ": " + item.situation);
         }
     }
     // What is still to do comes first.

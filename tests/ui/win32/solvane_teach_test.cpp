@@ -325,6 +325,7 @@ TEST_F(SolvaneTeachWindow, KeepsItsControlsApartAtAnySizeAndRefusesToShrinkBelow
 
 TEST_F(SolvaneTeachWindow, TabMovesTheFocusAndEscClosesItAndTheMainWindowWatchesAgain) {
     SetForegroundWindow(teach_);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == teach_; }, kReactLimitMs));
     ASSERT_TRUE(WaitUntil([&] { return Focus() == Item(IDC_TEACH_TAKE_PICTURE); }, kReactLimitMs))
         << "the first control has the focus";
     Key(Item(IDC_TEACH_TAKE_PICTURE), VK_TAB);
@@ -411,7 +412,7 @@ TEST_F(SolvaneTeachWindow, TeachesADuskTableFromASavedPictureAndTheReaderTakesTh
     EXPECT_TRUE(AnyLineStartsWith(progress, "missing\t")) << "one picture is not a whole set";
     for (const std::string& line : progress) {
         if (line.rfind("missing\t", 0) == 0) {
-            EXPECT_NE(line.find('\t', 8), std::string::npos) << "with its situation: " << line;
+            EXPECT_NE(line.find(": ", 8), std::string::npos) << "with its situation: " << line;
         }
     }
     Screenshot("teach-added");
