@@ -257,6 +257,15 @@ TemplateCalibration CalibrateTemplates(const Image& shot, Point anchor, AnchorKi
                            folder};
         CalibratePlace(cut, result);
     }
+    // The table's own elements hang from the table's anchor only.
+    for (int32_t slot = 0; slot < kTableStateLength; ++slot) {
+        const bool placed = std::any_of(places.begin(), places.end(),
+                                        [&](const TemplatePlace& p) { return p.slot == slot; });
+        if (IsShown(shown, slot) && !placed) {
+            result.problems.push_back(ElementName(slot) +
+                                      ": not on the lobby panel; cut it from a table shot");
+        }
+    }
     return result;
 }
 

@@ -66,11 +66,29 @@ done
     >"$work/play.txt" 2>&1 || fail "play on dusk: $(tail -3 "$work/play.txt")"
 grep -q ", 0 misreads," "$work/play.txt" || fail "play on dusk: $(tail -1 "$work/play.txt")"
 
+# A lobby panel's anchor is its yellow bar: given with its kind, the bar is cut at the panel's
+# places and the shot reads back; taken for a table's anchor, the bar's place is empty.
+"$cli" render --seed 3 --skin dusk "$work/panel.bmp" >"$work/panel-truth.txt"
+[ "$(field kind "$work/panel-truth.txt")" = panel ] || fail "seed 3 is no panel: $(cat "$work/panel-truth.txt")"
+read -r -a panel_anchor <<<"$(field anchor "$work/panel-truth.txt")"
+"$cli" calibrate templates "$work/panel.bmp" --out "$work/panel" --anchor "${panel_anchor[@]}" \
+    --anchor-kind panel --shows yellow >"$work/panel-cut.txt" || fail "calibrate a panel"
+grep -q "^anchor: ${panel_anchor[0]} ${panel_anchor[1]} (given, panel)" "$work/panel-cut.txt" &&
+    grep -q "^cut: 99[678]$" "$work/panel-cut.txt" && ! grep -q "^problem\|^read back" "$work/panel-cut.txt" ||
+    fail "panel anchor: $(cat "$work/panel-cut.txt")"
+"$cli" calibrate templates "$work/panel.bmp" --out "$work/panel-as-table" --anchor "${panel_anchor[@]}" \
+    --shows yellow >"$work/panel-as-table.txt"
+grep -q "^problem: yellow .*plain" "$work/panel-as-table.txt" &&
+    grep -q "^read back: yellow: shown, but the set does not find it" "$work/panel-as-table.txt" ||
+    fail "panel anchor taken for a table's: $(cat "$work/panel-as-table.txt")"
+
 # Malformed arguments: exit 2 with one line on standard error.
 for args in "templates" "glyphs $work/shot1.bmp --out $work/g2.txt" "templates $work/shot1.bmp --out $work/t2 --shows raise" \
     "glyphs $work/shot1.bmp --out $work/g2.txt --cards 'ah'" "templates $work/shot1.bmp --out $work/t2 --anchor 5" \
     "templates $work/shot1.bmp --out $work/t2 --anchor 2147483647 2147483647" \
     "templates $work/shot1.bmp --out $work/t2 --anchor -1 300" \
+    "templates $work/shot1.bmp --out $work/t2 --anchor 5 5 --anchor-kind side" \
+    "templates $work/shot1.bmp --out $work/t2 --anchor-kind panel" \
     "glyphs $work/shot1.bmp --out $work/g2.txt --cards 'ah kd qs jc 2h .. ..' --anchor -2147483648 300"; do
     eval "\"$cli\" calibrate $args" >/dev/null 2>"$work/err"
     status=$?
