@@ -437,9 +437,11 @@ void TeachWindow::TakePicture() {
         window = windows_[static_cast<size_t>(choice - 1)].window;
     } else if (host_.watchedWindow) {
         window = host_.watchedWindow();
-        // Solvane finds no game it knows yet: the top window that may show one.
-        if (window == platform::WindowHandle::None && !windows_.empty()) {
-            window = windows_.front().window;
+        // Solvane finds no game it knows yet: the top window that may show one now (the list
+        // may be older than the game's window).
+        if (window == platform::WindowHandle::None) {
+            const std::vector<WindowChoice> now = WindowChoices();
+            if (!now.empty()) window = now.front().window;
         }
     }
     platform::Services& services = platform::Current();

@@ -119,8 +119,9 @@ teach_picture() {
 
 practice_table_found() { label_is 0 "Monitoring game..." 120; }
 
+solvane_up() { [ -n "$(remote label 2 2>/dev/null)" ]; }
 start_solvane
-wait_until 120 test -n "$(remote label 2 2>/dev/null)" || { failed=1; echo "FAIL Solvane starts"; finish; }
+wait_until 120 solvane_up || { failed=1; echo "FAIL Solvane starts"; finish; }
 # The menu: Options, then the teach entry.
 check "the teach window opens from the menu" teach open
 clicks=$((clicks + 2))
@@ -136,6 +137,7 @@ while [ "$seed" -lt 120 ]; do
     [ "$(truth_of "$truth" kind)" = none ] && continue
     show_scene "$out/scenes/$seed.scene" || { echo "scene $seed did not show"; continue; }
     teach_picture "$truth" || refusals=$((refusals + 1))
+    [ -f "$out/scenes/result-$pictures.txt" ] || { echo "picture $pictures was not taught"; break; }
     [ "$pictures" -eq 1 ] && snap first-picture
     left=$(missing_count)
     echo "picture $pictures (seed $seed): $left missing; $(teach read progress-label)"
