@@ -1,6 +1,8 @@
 #include "calibration/set_read_back.h"
 
+#include "calibration/glyph_file_scope.h"
 #include "calibration/template_calibration.h"
+#include "table/element_layout.h"
 #include "table/template_places.h"
 
 namespace solvane {
@@ -59,6 +61,28 @@ SetReadBack ReadBackWithSet(const Image& shot, const AnchorAt& anchor, const Tab
         }
     }
     return result;
+}
+
+std::vector<std::string> ReadBackCards(const Image& shot, const AnchorAt& anchor,
+                                       const CardLabels& cards,
+                                       const std::filesystem::path& glyphFile,
+                                       const DisplayScale& scale) {
+    std::vector<std::string> lines;
+    if (anchor.kind != AnchorKind::TableAnchor) return lines;
+    const GlyphFileScope glyphs(glyphFile, scale);
+    StillPicture still(shot, scale, nullptr);
+    still.AdoptAnchor(anchor);
+    const std::string read = still.ReadCards();
+    for (size_t place = 0; place < cards.size(); ++place) {
+        const std::string& typed = cards[place];
+        const std::string got = read.substr(place * 3, 2);
+        if (typed == ".." || got == typed) continue;
+        const auto index = static_cast<int32_t>(place);
+        lines.push_back("card " + std::to_string(index) +
+                        (IsHoleCardPlace(index) ? " (hole)" : " (board)") + ": typed " + typed +
+                        ", the set reads " + got + "; it lacks this look");
+    }
+    return lines;
 }
 
 }  // namespace solvane

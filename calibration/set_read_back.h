@@ -4,12 +4,14 @@
 // with the set, and every element the user says it shows that the set does not find there is a
 // look the set still lacks, whatever files it holds.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/display_scale.h"
 #include "base/image.h"
+#include "calibration/glyph_calibration.h"
 #include "calibration/still_picture.h"
 #include "engine/table_state.h"
 #include "platform/resources.h"
@@ -33,5 +35,13 @@ struct SetReadBack {
 // around the anchor the cut was made at. Uses the reader's process-wide state meanwhile.
 SetReadBack ReadBackWithSet(const Image& shot, const AnchorAt& anchor, const TableState& shown,
                             platform::Resources* templates, const DisplayScale& scale);
+
+// Reads the cards of the shot back around a table anchor with the glyph file's sets (the
+// built-in ones at the scale while there is no file): one line for each card typed that does not
+// read as typed. Uses the reader's process-wide state and glyph table meanwhile.
+std::vector<std::string> ReadBackCards(const Image& shot, const AnchorAt& anchor,
+                                       const CardLabels& cards,
+                                       const std::filesystem::path& glyphFile,
+                                       const DisplayScale& scale);
 
 }  // namespace solvane

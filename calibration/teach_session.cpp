@@ -254,13 +254,8 @@ void TeachSession::CutGlyphs(std::vector<TeachLine>& lines) {
                                      [](const std::string& card) { return card != ".."; });
     if (anchor_->kind != AnchorKind::TableAnchor || !anyCard) return;
     std::vector<std::string> problems;
-    std::vector<LabelledGlyph> glyphs;
-    {
-        StillPicture still(picture_, scale_, nullptr);
-        TextRecog recog;
-        recog.Init(still.Window(), anchor_->point.x, anchor_->point.y, GLYPHSET_RANK);
-        glyphs = CutCardGlyphs(recog, anchor_->point, scale_, cards_, problems);
-    }
+    const std::vector<LabelledGlyph> glyphs =
+        CutShotGlyphs(picture_, anchor_->point, scale_, cards_, problems);
     const GlyphFileUpdate update = AddGlyphsToFile(files_.glyphFile, glyphs, problems);
     if (!update.error.empty()) {
         lines.push_back({TeachLine::Kind::Refused, update.error});
@@ -284,18 +279,9 @@ void TeachSession::ReadBack(std::vector<TeachLine>& lines) {
     for (const std::string& line : elements.Lines(*anchor_)) {
         lines.push_back({TeachLine::Kind::Missing, line});
     }
-    if (anchor_->kind != AnchorKind::TableAnchor) return;
-    const GlyphFileScope glyphs(files_.glyphFile, scale_);
-    StillPicture still(picture_, scale_, set.Resources());
-    still.AdoptAnchor(*anchor_);
-    const std::string read = still.ReadCards();
-    for (size_t place = 0; place < cards_.size(); ++place) {
-        const std::string& typed = cards_[place];
-        const std::string got = read.substr(place * 3, 2);
-        if (typed == ".." || got == typed) continue;
-        lines.push_back({TeachLine::Kind::Missing, CardPlaceName(static_cast<int32_t>(place)) +
-                                                       ": typed " + typed + ", the set reads " +
-                                                       got + "; it lacks this look"});
+    for (const std::string& line :
+         ReadBackCards(picture_, *anchor_, cards_, files_.glyphFile, scale_)) {
+        lines.push_back({TeachLine::Kind::Missing, line});
     }
 }
 

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,14 +98,16 @@ struct TeachCheck {
     // The reading shows what the user ticked and typed: every ticked element read and no other,
     // every typed card read as typed.
     bool agrees = false;
-    // Where it does not agree, one line each: "bet ticked, not read", "card 2: read 7h, typed 7d".
+    // Where it does not agree, one line each: "bet ticked, not read", "card 2 (board): read 7h,
+    // typed 7d"; "the set does not find the game on this picture" when no anchor was found.
     std::vector<std::string> differences;
 };
 
 class TeachSession {
   public:
-    // builtIn: the program's own template pictures at 100 % (the set falls back to them for ids
-    // it lacks and to find the anchor before it has its own). It must outlive the session.
+    // builtIn: the program's own template resources, its sets of every built-in scale (the set
+    // falls back to them, at the picture's scale, for ids it lacks, and finds the anchor with
+    // them before it has its own). It must outlive the session.
     TeachSession(TeachFiles files, platform::Resources& builtIn);
     ~TeachSession();
     TeachSession(const TeachSession&) = delete;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <system_error>
 
 #include "base/bmp_file.h"
@@ -13,7 +12,6 @@
 #include "table/element_layout.h"
 #include "table/template_cache.h"
 #include "table/template_places.h"
-#include "vision/capture.h"
 
 namespace solvane {
 

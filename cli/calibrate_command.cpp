@@ -202,7 +202,7 @@ bool FindAnchor(const CalibrateRequest& request, PictureReader& reader,
     if (!shot.anchor) {
         error =
             "no anchor found on the shot: give --anchor X Y (the centre of the table's anchor "
-            "piece, window coordinates)";
+            "piece, window coordinates; of the yellow bar with --anchor-kind panel)";
         return false;
     }
     return true;
@@ -283,18 +283,18 @@ int RunGlyphs(const CalibrateRequest& request) {
     PictureReader reader(shot.picture, OptionsAt(shot.scale), templates.Resources());
     if (!FindAnchor(request, reader, templates.Resources(), shot, error)) return Fail(error);
     PrintAnchor(shot, request.anchor.has_value());
-    // The recogniser cuts from the game window's snapshot, which is the shot itself.
-    SnapshotBitmap = shot.picture;
-    TextRecog recog;
-    recog.Init(reader.Window(), shot.anchor->x, shot.anchor->y, GLYPHSET_RANK);
     std::vector<std::string> problems;
     const std::vector<LabelledGlyph> glyphs =
-        CutCardGlyphs(recog, *shot.anchor, shot.scale, cards, problems);
+        CutShotGlyphs(shot.picture, *shot.anchor, shot.scale, cards, problems);
     const GlyphFileUpdate update = AddGlyphsToFile(request.out, glyphs, problems);
     if (!update.error.empty()) return Fail(update.error);
     std::printf("glyphs: %d added, %d already there\n", static_cast<int>(update.added),
                 static_cast<int>(update.known));
     for (const std::string& problem : problems) std::printf("problem: %s\n", problem.c_str());
+    for (const std::string& line :
+         ReadBackCards(shot.picture, {*shot.anchor, shot.kind}, cards, request.out, shot.scale)) {
+        std::printf("read back: %s\n", line.c_str());
+    }
     return 0;
 }
 

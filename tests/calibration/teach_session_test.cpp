@@ -368,6 +368,27 @@ TEST_F(TeachTest, TheCheckAgreesWithWhatIsTickedAndNamesEachDifference) {
     EXPECT_EQ(wrong.differences, want);
 }
 
+// A still picture is searched as the monitor's passes search the window: the same anchor of the
+// same kind, or none, as the program's reader on the simulated desktop finds.
+TEST_F(TeachTest, AStillPictureFindsTheAnchorTheMonitorsPassesFind) {
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        const Scene scene = practice::RandomScene(seed);
+        const Image picture = practice::RenderScene(scene);
+        PictureReader reader(picture, {}, &builtIn_);
+        const PictureReading reading = reader.Read();
+        std::optional<AnchorAt> still;
+        {
+            TemplateSet set({}, &builtIn_, scene.scale);
+            StillPicture stillPicture(picture, scene.scale, set.Resources());
+            still = stillPicture.FindAnchor();
+        }
+        ASSERT_EQ(still.has_value(), reading.areaFound) << "seed " << seed;
+        if (!still) continue;
+        EXPECT_EQ(still->point, reading.anchor) << "seed " << seed;
+        EXPECT_EQ(still->kind, reading.kind) << "seed " << seed;
+    }
+}
+
 // Whether the program's reader, with the set, reads the scene as drawn: the area, the anchor
 // kind, the elements the default settings look for and the cards.
 bool ReadsAsDrawn(const Scene& scene, platform::Resources& templates) {

@@ -34,10 +34,12 @@ for n in 1 2 3 4; do
         --shows "$(field shown "$work/truth$n.txt")" >"$work/cut$n.txt" || fail "calibrate templates $n"
     grep -q "^anchor: $(field anchor "$work/truth$n.txt") (" "$work/cut$n.txt" ||
         fail "shot $n: $(head -1 "$work/cut$n.txt")"
-    grep -q "^problem" "$work/cut$n.txt" && fail "shot $n: $(grep '^problem' "$work/cut$n.txt")"
+    grep -q "^problem\|^read back" "$work/cut$n.txt" &&
+        fail "shot $n: $(grep '^problem\|^read back' "$work/cut$n.txt")"
     "$cli" calibrate glyphs "$work/shot$n.bmp" --out "$work/glyphs.txt" --res "$work/templates" \
         --cards "$(field cards "$work/truth$n.txt")" >"$work/glyphs$n.txt" || fail "calibrate glyphs $n"
-    grep -q "^problem" "$work/glyphs$n.txt" && fail "glyphs $n: $(grep '^problem' "$work/glyphs$n.txt")"
+    grep -q "^problem\|^read back" "$work/glyphs$n.txt" &&
+        fail "glyphs $n: $(grep '^problem\|^read back' "$work/glyphs$n.txt")"
 done
 grep -q "^missing:$" "$work/cut4.txt" && [ "$(grep -c '^  ' "$work/cut4.txt")" = 1 ] &&
     grep -q "^  988 " "$work/cut4.txt" || fail "still missing: $(sed -n '/^missing/,$p' "$work/cut4.txt")"
