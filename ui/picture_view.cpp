@@ -98,11 +98,30 @@ POINT PictureView::Offset() const {
             static_cast<LONG>((client.bottom - picture_.Height() * factor) / 2)};
 }
 
-POINT PictureView::ToClient(Point picture) const {
+RECT PictureView::Placement() const {
     const double factor = Factor();
     const POINT offset = Offset();
-    return {offset.x + static_cast<LONG>(std::lround(picture.x * factor)),
-            offset.y + static_cast<LONG>(std::lround(picture.y * factor))};
+    return {offset.x, offset.y,
+            offset.x + static_cast<LONG>(std::lround(picture_.Width() * factor)),
+            offset.y + static_cast<LONG>(std::lround(picture_.Height() * factor))};
+}
+
+POINT PictureView::ToClient(Point picture) const {
+    const RECT place = Placement();
+    return {
+        place.left + static_cast<LONG>(std::lround(static_cast<double>(picture.x) *
+                                                   (place.right - place.left) / picture_.Width())),
+        place.top + static_cast<LONG>(std::lround(static_cast<double>(picture.y) *
+                                                  (place.bottom - place.top) / picture_.Height()))};
+}
+
+Point PictureView::ToPicture(POINT client) const {
+    const RECT place = Placement();
+    // The pixel whose stretched square holds the point, as the stretch drew it.
+    return {static_cast<int32_t>(std::floor(static_cast<double>(client.x - place.left) *
+                                            picture_.Width() / (place.right - place.left))),
+            static_cast<int32_t>(std::floor(static_cast<double>(client.y - place.top) *
+                                            picture_.Height() / (place.bottom - place.top)))};
 }
 
 void PictureView::CentreOn(Point picture) {
@@ -185,9 +204,10 @@ void PictureView::Paint() {
         return;
     }
     const double factor = Factor();
-    const POINT offset = Offset();
-    const int width = static_cast<int>(std::lround(picture_.Width() * factor));
-    const int height = static_cast<int>(std::lround(picture_.Height() * factor));
+    const RECT place = Placement();
+    const POINT offset{place.left, place.top};
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
     // The margins around a fitted picture; a zoomed one covers the view or leaves its far sides.
     const RECT around[] = {{0, 0, client.right, offset.y},
                            {0, offset.y + height, client.right, client.bottom},
@@ -274,11 +294,7 @@ LRESULT PictureView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN: {
             SetFocus(window_);
             if (picture_.Empty() || !callbacks_.clicked) return 0;
-            const double factor = Factor();
-            const POINT offset = Offset();
-            const Point picture{
-                static_cast<int32_t>(std::floor((GET_X_LPARAM(lParam) - offset.x) / factor)),
-                static_cast<int32_t>(std::floor((GET_Y_LPARAM(lParam) - offset.y) / factor))};
+            const Point picture = ToPicture({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             if (picture_.Contains(picture.x, picture.y)) callbacks_.clicked(picture);
             return 0;
         }

@@ -60,7 +60,10 @@ class PictureView {
     double Factor() const;
     // Where the picture's top left corner lies in the client area.
     POINT Offset() const;
+    // Where the whole picture lands in the client area, right and bottom outside.
+    RECT Placement() const;
     POINT ToClient(Point picture) const;
+    Point ToPicture(POINT client) const;
     void UpdateScrollBars();
     void Scroll(int bar, int request, int thumb);
     void CentreOn(Point picture);
