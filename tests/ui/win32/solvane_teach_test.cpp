@@ -17,6 +17,7 @@
 
 #include "app/resource.h"
 #include "base/bmp_file.h"
+#include "base/display_scale.h"
 #include "screen_pixels.h"
 #include "solvane_process.h"
 #include "tools/practice-table/scene.h"
@@ -85,7 +86,15 @@ RECT ClientPlace(HWND parent, HWND child) {
 }
 
 // The dusk table the test teaches: Bet, Call and Fold in two rows, the four and jack of clubs in
-// the hole, nothing on the board.
+// the hole, nothing on the board, drawn at the system's scale as the program takes pictures.
+// The scale the system draws at, as a browser would draw the game.
+DisplayScale SystemScale() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return DisplayScale::FromDpi(dpi);
+}
+
 Scene DuskScene() {
     Scene scene;
     scene.skin = Skin::Dusk;
@@ -94,7 +103,7 @@ Scene DuskScene() {
     scene.shown[FoldButton] = 'X';
     scene.cards[0] = {'4', 'c'};
     scene.cards[1] = {'j', 'c'};
-    return scene;
+    return practice::ScaledScene(scene, SystemScale());
 }
 
 std::string BmpBytes(const Image& image) {
@@ -305,8 +314,6 @@ TEST_F(SolvaneTeachWindow, OpensModelessAndResizableWithEveryControlInTabOrder) 
 }
 
 TEST_F(SolvaneTeachWindow, KeepsItsControlsApartAtAnySizeAndRefusesToShrinkBelowThem) {
-    RECT start{};
-    GetWindowRect(teach_, &start);
     SetWindowPos(teach_, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
     RECT small{};
     GetWindowRect(teach_, &small);
@@ -314,13 +321,21 @@ TEST_F(SolvaneTeachWindow, KeepsItsControlsApartAtAnySizeAndRefusesToShrinkBelow
     EXPECT_GT(small.bottom - small.top, 150) << "kept at its minimum height";
     ExpectLaidOutApart();
     const RECT smallPicture = ClientPlace(teach_, Item(IDC_TEACH_PICTURE));
-    SetWindowPos(teach_, nullptr, 0, 0, small.right - small.left + 240,
-                 small.bottom - small.top + 120, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(teach_, nullptr, 0, 0, small.right - small.left + 120,
+                 small.bottom - small.top + 60, SWP_NOMOVE | SWP_NOZORDER);
     ExpectLaidOutApart();
+    // At a high DPI the minimum may leave less than that on the screen: what the window grew by.
+    RECT large{};
+    GetWindowRect(teach_, &large);
+    const LONG grewWidth = (large.right - large.left) - (small.right - small.left);
+    const LONG grewHeight = (large.bottom - large.top) - (small.bottom - small.top);
+    EXPECT_GT(grewWidth + grewHeight, 0) << "the window grew";
     const RECT largePicture = ClientPlace(teach_, Item(IDC_TEACH_PICTURE));
-    EXPECT_EQ(largePicture.right - largePicture.left, smallPicture.right - smallPicture.left + 240)
+    EXPECT_EQ(largePicture.right - largePicture.left,
+              smallPicture.right - smallPicture.left + grewWidth)
         << "the picture takes the width a larger window adds";
-    EXPECT_EQ(largePicture.bottom - largePicture.top, smallPicture.bottom - smallPicture.top + 120);
+    EXPECT_EQ(largePicture.bottom - largePicture.top,
+              smallPicture.bottom - smallPicture.top + grewHeight);
 }
 
 TEST_F(SolvaneTeachWindow, TabMovesTheFocusAndEscClosesItAndTheMainWindowWatchesAgain) {
