@@ -231,8 +231,10 @@ class SolvaneTeachWindow : public ::testing::Test {
         DWORD_PTR answer = 0;
         SendMessageTimeoutW(teach_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kReactLimitMs, &answer);
         Sleep(500);
+        // The client area: without a window manager the frame is not drawn.
         RECT area{};
-        GetWindowRect(teach_, &area);
+        GetClientRect(teach_, &area);
+        MapWindowPoints(teach_, nullptr, reinterpret_cast<POINT*>(&area), 2);
         EXPECT_TRUE(testing_win32::SaveScreenshotIfAsked(area, name));
     }
     // Every shown control inside the client area, and none over another but a group box's own.
