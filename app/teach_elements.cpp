@@ -12,17 +12,6 @@ TableState ShownFromTicks(const std::array<bool, kTeachElements.size()>& ticks) 
     return shown;
 }
 
-std::array<bool, kTeachElements.size()> TicksFromShown(const TableState& shown, bool table) {
-    std::array<bool, kTeachElements.size()> ticks{};
-    for (size_t i = 0; i < kTeachElements.size(); ++i) {
-        const int32_t slot = kTeachElements[i].slot;
-        ticks[i] = slot < 0 ? table
-                            : static_cast<size_t>(slot) < shown.size() &&
-                                  shown[static_cast<size_t>(slot)] == 'X';
-    }
-    return ticks;
-}
-
 std::vector<std::string> CardChoices() {
     std::vector<std::string> choices{".."};
     for (const char rank : std::string_view("23456789tjqka")) {

@@ -38,8 +38,6 @@ inline constexpr std::array<TeachElement, 12> kTeachElements = {{
 // The state of the ticked boxes (one flag per element of kTeachElements; the artwork's is
 // ignored).
 TableState ShownFromTicks(const std::array<bool, kTeachElements.size()>& ticks);
-// The ticks a state stands for; the artwork's box follows `table`.
-std::array<bool, kTeachElements.size()> TicksFromShown(const TableState& shown, bool table);
 
 // The choices of a card list: ".." (no card), then every card as read prints it, rank by rank
 // from 2 to the ace, suits h c d s.

@@ -551,14 +551,10 @@ void TeachWindow::ElementTicked() {
 }
 
 void TeachWindow::ApplyShown(const TableState& shown) {
-    const auto ticks = TicksFromShown(shown, true);
-    for (size_t i = 0; i < ticks.size(); ++i) {
-        const int id = IDC_TEACH_SHOWS_FIRST + static_cast<int>(i);
-        if (IsWindowEnabled(GetDlgItem(Handle(), id)) && kTeachElements[i].slot >= 0) {
-            CheckDlgButton(Handle(), id, ticks[i] ? BST_CHECKED : BST_UNCHECKED);
-        }
-    }
-    ElementTicked();
+    // The whole state at once: the row marker moves the places the other boxes depend on. The
+    // boxes then follow, plain places cleared.
+    session_->SetShown(shown);
+    RefreshPlaces();
 }
 
 std::string TeachWindow::CardsText() const {
@@ -700,11 +696,16 @@ void TeachWindow::RefreshPlaces() {
     picture_.SetOutlines(std::move(outlines));
     // A plain place shows nothing to tick: its box is cleared and greyed. The artwork is always
     // part of a table, so its box only says whether it is there.
+    const bool tableAnchor =
+        session_->Anchor().has_value() && session_->Anchor()->kind == AnchorKind::TableAnchor;
     TableState wanted = shown;
     for (size_t i = 0; i < kTeachElements.size(); ++i) {
         const int id = IDC_TEACH_SHOWS_FIRST + static_cast<int>(i);
-        const bool usable = elementPlaces[i] != nullptr && !elementPlaces[i]->plain;
         const int32_t slot = kTeachElements[i].slot;
+        // The row marker's box says where the action buttons are, so it is there to tick on any
+        // table, even while the two-row places give the marker none.
+        const bool rowBox = slot == RowLayoutMarker && tableAnchor;
+        const bool usable = rowBox || (elementPlaces[i] != nullptr && !elementPlaces[i]->plain);
         EnableWindow(GetDlgItem(Handle(), id), usable && slot >= 0);
         if (slot < 0) {
             CheckDlgButton(Handle(), id, usable ? BST_CHECKED : BST_UNCHECKED);

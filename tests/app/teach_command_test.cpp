@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -54,15 +55,16 @@ TEST(TeachCommand, ShowsTakesNamesOrAStateAndTheBoxesAgree) {
     ASSERT_TRUE(state.has_value()) << error;
     EXPECT_EQ(named->shown, "...................XX.X.X.");
     EXPECT_EQ(state->shown, named->shown);
-    // The boxes of the window stand for the same state, and back.
-    const auto ticks = TicksFromShown(named->shown, true);
-    EXPECT_EQ(ShownFromTicks(ticks), named->shown);
+    // The window's boxes of the same names stand for the same state; the artwork's box adds
+    // nothing, every table shows it.
+    std::array<bool, kTeachElements.size()> ticks{};
     for (size_t i = 0; i < kTeachElements.size(); ++i) {
         const std::string_view name = kTeachElements[i].name;
-        const bool expected =
-            name == "table" || name == "bet" || name == "call" || name == "fold" || name == "row";
-        EXPECT_EQ(ticks[i], expected) << name;
+        ticks[i] = name == "bet" || name == "call" || name == "fold" || name == "row";
     }
+    EXPECT_EQ(ShownFromTicks(ticks), named->shown);
+    ticks[0] = true;
+    EXPECT_EQ(ShownFromTicks(ticks), named->shown);
 }
 
 TEST(TeachCommand, RefusesWhatItCannotRead) {

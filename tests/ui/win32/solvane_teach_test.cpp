@@ -404,6 +404,8 @@ TEST_F(SolvaneTeachWindow, TeachesADuskTableFromASavedPictureAndTheReaderTakesTh
         if (e.shown) Click(id);
         EXPECT_EQ(Checked(id), e.shown) << TextOf(Item(id));
     }
+    EXPECT_TRUE(Enabled(IDC_TEACH_SHOWS_LAST)) << "the row box is there to tick on any table";
+    EXPECT_FALSE(Checked(IDC_TEACH_SHOWS_LAST));
     EXPECT_TRUE(Checked(IDC_TEACH_SHOWS_FIRST)) << "the artwork is there";
     EXPECT_FALSE(Enabled(IDC_TEACH_SHOWS_FIRST)) << "and always part of a table";
 
