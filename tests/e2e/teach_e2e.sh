@@ -180,8 +180,22 @@ game_seed=23
 "$WINE_CMD" "$PRACTICE_EXE" --seed "$game_seed" --skin dusk --log "$(wine_path "$log")" \
     --pos 300 40 >/dev/null 2>&1 &
 check "the dusk table is found with the taught set" practice_table_found
-remote press autoplay
-games_at_least() { [ "$(grep -c ' game-end ' "$log" 2>/dev/null || echo 0)" -ge "$1" ]; }
+# A press is taken only when that moment's look finds the game (not while the browser is being
+# fitted): pressed again until AutoPlay says it plays.
+start_autoplay() {
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        remote press autoplay
+        label_is 0 "Playing..." 30 && return 0
+    done
+    return 1
+}
+check "AutoPlay starts" start_autoplay
+games_at_least() {
+    local ended
+    ended=$(grep -c ' game-end ' "$log" 2>/dev/null) || true
+    [ "${ended:-0}" -ge "$1" ]
+}
 check "AutoPlay plays $games dusk games" wait_until 900 games_at_least "$games"
 snap playing
 remote press autoplay
