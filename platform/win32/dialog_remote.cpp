@@ -1,6 +1,7 @@
 #include "platform/win32/dialog_remote.h"
 
 #include "platform/win32/gdi_handles.h"
+#include "platform/win32/utf16.h"
 
 namespace solvane::platform::win32 {
 
@@ -78,16 +79,6 @@ std::optional<LRESULT> Ask(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return static_cast<LRESULT>(answer);
 }
 
-std::string Narrow(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
-                        length, nullptr, nullptr);
-    return narrow;
-}
-
 }  // namespace
 
 bool PostCommand(WindowHandle window, int32_t id) {
@@ -116,7 +107,7 @@ std::optional<std::string> DialogItemText(WindowHandle dialog, int32_t itemId, u
         Ask(item, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), timeoutMs);
     if (!copied) return std::nullopt;
     text.resize(static_cast<size_t>(*copied));
-    return Narrow(text);
+    return Utf8(text);
 }
 
 std::optional<std::vector<std::string>> ListBoxLines(WindowHandle dialog, int32_t itemId,
@@ -135,7 +126,7 @@ std::optional<std::vector<std::string>> ListBoxLines(WindowHandle dialog, int32_
                                                   reinterpret_cast<LPARAM>(text.data()), timeoutMs);
         if (!copied || *copied < 0) return std::nullopt;
         text.resize(static_cast<size_t>(*copied));
-        lines.push_back(Narrow(text));
+        lines.push_back(Utf8(text));
     }
     return lines;
 }
