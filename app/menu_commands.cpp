@@ -16,6 +16,7 @@ struct CommandEntry {
 constexpr CommandEntry kCommands[] = {
     {ID_OPTIONS_PROGRAM, {MenuAction::kProgramOptions, {}}},
     {ID_OPTIONS_REQUEST_FEATURE, {MenuAction::kRequestAFeature, {}}},
+    {ID_OPTIONS_TEACH, {MenuAction::kTeach, {}}},
     {ID_ROOMS_NO_LIMIT, {MenuAction::kOpenLobby, "rule=nolimit"}},
     {ID_ROOMS_LIMIT, {MenuAction::kOpenLobby, "rule=limit"}},
     {ID_ROOMS_FUN, {MenuAction::kOpenLobby, "tab=Fun"}},

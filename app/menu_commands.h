@@ -13,6 +13,7 @@ enum class MenuAction {
     kUnknown,         // not a menu command
     kNothing,         // bound to a handler that does nothing
     kProgramOptions,  // the options dialog, from the menu bar or the tray
+    kTeach,           // the window that teaches the reader the game's look
     kRequestAFeature,
     kOpenLobby,
     kAbout,

@@ -6,6 +6,7 @@
 
 #include "app/resource.h"
 #include "cli/commands.h"
+#include "cli/win32/remote_teach.h"
 #include "platform/win32/dialog_remote.h"
 #include "platform/win32/process_figures.h"
 #include "platform/win32/win32_clock.h"
@@ -82,6 +83,8 @@ int Stats() {
 }
 
 int RunRemote(const Args& args) {
+    if (!args.empty() && args[0] == "teach")
+        return RunRemoteTeach(Args(args.begin() + 1, args.end()));
     if (args.size() == 2 && args[0] == "press") return Press(args[1]);
     if (args.size() == 1 && args[0] == "stats") return Stats();
     if ((args.size() == 2 || args.size() == 4) && args[0] == "label") {
@@ -98,14 +101,18 @@ int RunRemote(const Args& args) {
         return Label(index[0] - '0', std::string(args[2]),
                      static_cast<uint32_t>(std::stoul(seconds)) * 1000);
     }
-    return Fail("remote press BUTTON | remote label N [TEXT SECONDS] | remote stats");
+    return Fail(
+        std::string("remote press BUTTON | remote label N [TEXT SECONDS] | remote stats | ") +
+        kRemoteTeachUsage);
 }
 
 const CommandRegistration kRegistration{
     {"remote", &RunRemote,
      "remote press autoplay|show-hint|play-hint|collapse | remote label N [TEXT SECONDS] | "
      "remote stats   (drives a running Solvane.exe; with TEXT waits for the label to read it; "
-     "stats prints its processor time, private memory and object counts; Windows build)"}};
+     "stats prints its processor time, private memory and object counts; teach drives its teach "
+     "window: open it, press a control, do a step, choose a list line, read a control; Windows "
+     "build)"}};
 
 }  // namespace
 }  // namespace solvane::cli

@@ -17,6 +17,7 @@ TEST(MenuCommands, EveryMenuItemReachesItsAction) {
     const CommandCase cases[] = {
         {32771, MenuAction::kProgramOptions, ""},
         {32772, MenuAction::kRequestAFeature, ""},
+        {32792, MenuAction::kTeach, ""},
         {32778, MenuAction::kOpenLobby, "https://www.pogo.com/games/no-limit?rule=nolimit"},
         {32779, MenuAction::kOpenLobby, "https://www.pogo.com/games/no-limit?rule=limit"},
         {32782, MenuAction::kOpenLobby, "https://www.pogo.com/games/no-limit?tab=Fun"},

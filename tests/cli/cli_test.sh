@@ -60,6 +60,16 @@ expect 0 "none" -- match "$work/table.bmp" "$source_dir/res/bitmaps/157.bmp" --r
 expect 2 "" -- match "$work/missing.bmp" "$source_dir/res/bitmaps/157.bmp"
 expect 2 "" -- match "$work/table.bmp" "$source_dir/res/bitmaps/157.bmp" --rect 1,2,3
 expect 2 "" -- render
+# A scene written out draws the same picture again, with the same truth, from the file.
+for seed in 2 9; do
+    first=$("$cli" render --seed "$seed" --skin dusk --scene-out "$work/s.scene" "$work/a.bmp")
+    again=$("$cli" render --scene "$work/s.scene" "$work/b.bmp")
+    if [ "$first" != "$again" ] || ! cmp -s "$work/a.bmp" "$work/b.bmp"; then
+        echo "FAIL: render --scene-out of seed $seed does not draw the same scene again"
+        failures=$((failures + 1))
+    fi
+done
+expect 2 "" -- render --scene-out "$work/no/such/folder/s.scene" "$work/c.bmp"
 rm -rf "$work"
 
 [ $failures = 0 ] && echo "all solvane-cli checks passed"

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/windows_api.h"
@@ -12,7 +15,9 @@
 #include "ui/bitmap_button.h"
 #include "ui/bitmap_resources.h"
 #include "ui/buffer_dc.h"
+#include "ui/dialog_keyboard.h"
 #include "ui/owner_draw.h"
+#include "ui/picture_view.h"
 #include "ui/skin_dialog.h"
 
 namespace solvane::ui {
@@ -287,6 +292,122 @@ TEST(CSkinDialog, LabelsAreFiveAndAnIndexAboveFourChangesNothing) {
     EXPECT_FALSE(dialog.SetLabelText(5, "no", true));
     EXPECT_FALSE(dialog.SetLabelText(-1, "no", false));
     EXPECT_EQ(dialog.LabelText(5), "");
+}
+
+// ---- The picture view and dialog keys for any window ----
+
+// A picture whose every pixel says where it is: red the column, green the row (each modulo 256).
+Image CoordinatePicture(int32_t width, int32_t height) {
+    Image picture(width, height);
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            picture.Set(x, y, {128, static_cast<uint8_t>(y % 256), static_cast<uint8_t>(x % 256)});
+        }
+    }
+    return picture;
+}
+
+LPARAM ClientPoint(int x, int y) {
+    return MAKELPARAM(x, y);
+}
+
+TEST(PictureView, AClickGivesThePicturePixelDrawnUnderItAtEveryZoom) {
+    const ProbeWindow parent(40, 40, 260, 200, [](HWND, UINT, WPARAM, LPARAM) { return false; });
+    PictureView view;
+    std::optional<Point> clicked;
+    ASSERT_TRUE(view.Create(parent.Hwnd(), 7, L"view",
+                            {[&](Point p) { clicked = p; }, [](int32_t, int32_t) {}}));
+    MoveWindow(view.Hwnd(), 0, 0, 260, 200, TRUE);
+    // Larger than the view: every point below lies on the picture at every zoom.
+    view.SetPicture(CoordinatePicture(400, 300));
+    view.SetMarker(Point{200, 150});
+    RECT client{};
+    GetClientRect(view.Hwnd(), &client);
+    for (const int32_t zoom : {0, 1, 2, 4}) {
+        SCOPED_TRACE(zoom);
+        view.SetZoom(zoom);
+        // The marker's cross is drawn in red over the picture; these points keep clear of it.
+        const POINT points[] = {{client.right / 4, client.bottom / 4},
+                                {client.right / 4 + 3, client.bottom * 3 / 4},
+                                {client.right * 3 / 4, client.bottom / 4 + 5}};
+        UpdateWindow(view.Hwnd());
+        PumpFor(50);
+        for (const POINT& at : points) {
+            clicked.reset();
+            SendMessageW(view.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(at.x, at.y));
+            ASSERT_TRUE(clicked.has_value()) << at.x << "," << at.y;
+            const COLORREF drawn = PixelOf(view.Hwnd(), at.x, at.y);
+            // Reduced to fit, a drawn pixel averages its neighbours: within one of the clicked.
+            const int allowance = zoom == 0 ? 1 : 0;
+            EXPECT_NEAR(GetRValue(drawn), clicked->x % 256, allowance) << "the column drawn there";
+            EXPECT_NEAR(GetGValue(drawn), clicked->y % 256, allowance) << "the row drawn there";
+        }
+    }
+    view.SetZoom(4);
+    UpdateWindow(view.Hwnd());
+    const COLORREF middle = PixelOf(view.Hwnd(), client.right / 2 + 6, client.bottom / 2 - 6);
+    // The view's middle shows the marker's neighbourhood: a few pixels from it, where a fitted
+    // view's middle would be a hundred away.
+    EXPECT_NEAR(GetRValue(middle), 200, 8)
+        << "zoomed in around the marker; drawn " << int{GetRValue(middle)} << ","
+        << int{GetGValue(middle)} << "," << int{GetBValue(middle)};
+    EXPECT_NEAR(GetGValue(middle), 150, 8);
+}
+
+TEST(PictureView, TellsArrowKeysAndIgnoresClicksBesideAFittedPicture) {
+    const ProbeWindow parent(40, 40, 300, 100, [](HWND, UINT, WPARAM, LPARAM) { return false; });
+    PictureView view;
+    std::optional<Point> clicked;
+    std::vector<std::pair<int32_t, int32_t>> arrows;
+    ASSERT_TRUE(view.Create(parent.Hwnd(), 7, L"view",
+                            {[&](Point p) { clicked = p; },
+                             [&](int32_t dx, int32_t dy) { arrows.emplace_back(dx, dy); }}));
+    MoveWindow(view.Hwnd(), 0, 0, 300, 100, TRUE);
+    view.SetPicture(CoordinatePicture(100, 100));  // fitted: bands left and right of it
+    SendMessageW(view.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(3, 50));
+    EXPECT_FALSE(clicked.has_value()) << "beside the picture is no picture pixel";
+    EXPECT_EQ(SendMessageW(view.Hwnd(), WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
+    for (const WPARAM key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_SPACE}) {
+        SendMessageW(view.Hwnd(), WM_KEYDOWN, key, 1);
+    }
+    const std::vector<std::pair<int32_t, int32_t>> expected = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    EXPECT_EQ(arrows, expected);
+}
+
+TEST(DialogKeyboard, TabAndEscWorkInAWindowThatIsNoDialogOnlyWhileRegistered) {
+    bool cancelled = false;
+    const ProbeWindow window(40, 40, 200, 80, [&](HWND, UINT message, WPARAM wParam, LPARAM) {
+        if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) cancelled = true;
+        return false;
+    });
+    SetWindowLongPtrW(window.Hwnd(), GWL_EXSTYLE,
+                      GetWindowLongPtrW(window.Hwnd(), GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+    const auto button = [&](int id, int x) {
+        return CreateWindowExW(0, L"Button", L"b", WS_CHILD | WS_VISIBLE | WS_TABSTOP, x, 10, 60,
+                               24, window.Hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleW(nullptr), nullptr);
+    };
+    const HWND first = button(11, 10);
+    const HWND second = button(12, 100);
+    const auto press = [&](HWND control, WPARAM key) {
+        PostMessageW(control, WM_KEYDOWN, key, 1);
+        PostMessageW(control, WM_KEYUP, key, 0xC0000001);
+        PumpFor(100);
+    };
+    SetForegroundWindow(window.Hwnd());
+    SetFocus(first);
+    {
+        const DialogKeyboard keys(window.Hwnd());
+        press(first, VK_TAB);
+        EXPECT_EQ(GetFocus(), second) << "Tab goes on to the next control";
+        press(second, VK_ESCAPE);
+        EXPECT_TRUE(cancelled) << "Esc is the window's cancel command";
+    }
+    cancelled = false;
+    press(second, VK_TAB);
+    EXPECT_EQ(GetFocus(), second) << "without the hook a button keeps the focus";
+    press(second, VK_ESCAPE);
+    EXPECT_FALSE(cancelled);
 }
 
 }  // namespace

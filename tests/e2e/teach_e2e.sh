@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# End to end under Wine: Solvane.exe, holding only its built-in pictures and glyphs, learns the
+# dusk skin through its teach window alone. Each picture is a dusk scene that PracticeTable.exe
+# shows; the teach window takes it, the anchor is clicked where the set does not find it yet, the
+# picture's elements are ticked and its cards named, and the cuts are added to the set beside the
+# program, until the progress list has nothing missing. "Check" must then read a new picture
+# right, "Use this set" puts the set in use without a restart, and AutoPlay plays dusk games
+# judged from the practice table's log. Counts the pictures and clicks a person needs.
+# Needs DISPLAY, the Windows preset and the host build built.
+# Usage: teach_e2e.sh PRESET [GAMES]     Last line: "teach-e2e: N passed, M failed".
+set -uo pipefail
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+source "$ROOT/scripts/lib/common.sh"
+source "$ROOT/scripts/lib/solvane_session.sh"
+
+preset=$1
+games=${2:-5}
+# A Wine prefix of its own, so that ending its programs by name reaches no other test's.
+setup_wine "$ROOT/build/$preset/teach-e2e" "$preset"
+apply_wine_desktop
+out="$ROOT/build/teach-e2e"
+rm -rf "$out"
+mkdir -p "$out/scenes" "$out/steps"
+started=$SECONDS
+passed=0
+failed=0
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        echo "PASS $name"
+    else
+        failed=$((failed + 1))
+        echo "FAIL $name"
+    fi
+}
+finish() {
+    import -window root "$out/last.png" 2>/dev/null || true
+    "$WINE_CMD" taskkill /f /im Solvane.exe >/dev/null 2>&1 || true
+    "$WINE_CMD" taskkill /f /im PracticeTable.exe >/dev/null 2>&1 || true
+    wineserver -k >/dev/null 2>&1 || true
+    echo "teach-e2e took $((SECONDS - started)) s"
+    echo "teach-e2e: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+    exit $?
+}
+
+session_programs "$preset" || { failed=1; echo "FAIL the programs are built"; finish; }
+# Solvane.exe from a folder of its own: no templates folder and no glyph file beside it.
+mkdir -p "$out/solvane"
+cp "$SOLVANE_EXE" "$out/solvane/"
+SOLVANE_EXE="$out/solvane/$(basename "$SOLVANE_EXE")"
+write_session_ini 1
+log="$out/practice.log"
+
+wait_until() {
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    while true; do
+        "$@" && return 0
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep 1
+    done
+}
+teach() { remote teach "$@"; }
+label_is() { [ "$(remote label "$1" "$2" "$3")" = "$2" ]; }
+window_shown() { xdotool search --name '^Poker - Pogo' >/dev/null 2>&1; }
+# PracticeTable.exe showing one scene file, as the user's game shows one situation.
+show_scene() {
+    "$WINE_CMD" taskkill /f /im PracticeTable.exe >/dev/null 2>&1 || true
+    while window_shown; do sleep 0.5; done
+    "$WINE_CMD" "$PRACTICE_EXE" --scene "$(wine_path "$1")" --pos 300 40 >/dev/null 2>&1 &
+    wait_until 60 window_shown && sleep 2
+}
+# A field of render's truth: "shown", "cards", "anchor", "kind".
+truth_of() { sed -n "s/^$2: //p" "$1"; }
+missing_count() { teach read progress | grep -c '^missing' || true; }
+snap() { import -window root "$out/steps/$1.png" 2>/dev/null || true; }
+
+# What a person does, counted: a click on a control or on the picture, a card named from a list
+# (open it, pick: two clicks), and the same cards typed as one line instead.
+pictures=0
+clicks=0
+card_picks=0
+typed_lines=0
+
+# Teaches one picture; the truth file says what it shows.
+teach_picture() {
+    local truth=$1
+    local shown cards anchor kind status
+    shown=$(truth_of "$truth" shown)
+    cards=$(truth_of "$truth" cards)
+    anchor=$(truth_of "$truth" anchor)
+    kind=$(truth_of "$truth" kind)
+    teach press take-picture || return 1
+    clicks=$((clicks + 1))
+    pictures=$((pictures + 1))
+    status=$(teach read anchor)
+    if [ "${status#Found by your set}" = "$status" ]; then
+        # Not found: the kind when it is not the table's, then one click on the anchor piece.
+        [ "$kind" = panel ] && clicks=$((clicks + 1))
+        teach do "anchor $anchor $kind" || return 1
+        clicks=$((clicks + 1))
+    fi
+    teach do "shows $shown" || return 1
+    clicks=$((clicks + $(printf '%s' "$shown" | tr -cd X | wc -c)))
+    if [ "$kind" = table ]; then
+        teach do "cards $cards" || return 1
+        card_picks=$((card_picks + 2 * $(printf '%s\n' $cards | grep -vc '^\.\.$')))
+        typed_lines=$((typed_lines + 1))
+    fi
+    teach press add || return 1
+    clicks=$((clicks + 1))
+    teach read result >"$out/scenes/result-$pictures.txt"
+    ! grep -q '^refused' "$out/scenes/result-$pictures.txt"
+}
+
+practice_table_found() { label_is 0 "Monitoring game..." 120; }
+
+solvane_up() { [ -n "$(remote label 2 2>/dev/null)" ]; }
+start_solvane
+wait_until 120 solvane_up || { failed=1; echo "FAIL Solvane starts"; finish; }
+# The menu: Options, then the teach entry.
+check "the teach window opens from the menu" teach open
+clicks=$((clicks + 2))
+
+# Random dusk scenes, as a player meets situations, until nothing is missing.
+seed=0
+refusals=0
+while [ "$seed" -lt 120 ]; do
+    seed=$((seed + 1))
+    truth="$out/scenes/$seed.truth"
+    "$JUDGE" render --seed "$seed" --skin dusk --scene-out "$out/scenes/$seed.scene" \
+        "$out/scenes/$seed.bmp" >"$truth" || continue
+    [ "$(truth_of "$truth" kind)" = none ] && continue
+    show_scene "$out/scenes/$seed.scene" || { echo "scene $seed did not show"; continue; }
+    teach_picture "$truth" || refusals=$((refusals + 1))
+    [ -f "$out/scenes/result-$pictures.txt" ] || { echo "picture $pictures was not taught"; break; }
+    [ "$pictures" -eq 1 ] && snap first-picture
+    left=$(missing_count)
+    echo "picture $pictures (seed $seed): $left missing; $(teach read progress-label)"
+    [ "$left" -eq 0 ] && break
+done
+snap complete
+teach read progress >"$out/progress.txt"
+check "the progress list has nothing missing" test "$(missing_count)" -eq 0
+check "no cut of a taught picture was refused" test "$refusals" -eq 0
+
+# A new picture, never taught: Check reads it as drawn with the set.
+next=$((seed + 1))
+while "$JUDGE" render --seed "$next" --skin dusk --scene-out "$out/scenes/check.scene" \
+    "$out/scenes/check.bmp" >"$out/scenes/check.truth" &&
+    [ "$(truth_of "$out/scenes/check.truth" kind)" != table ]; do
+    next=$((next + 1))
+done
+show_scene "$out/scenes/check.scene"
+teach press take-picture
+teach do "shows $(truth_of "$out/scenes/check.truth" shown)"
+teach do "cards $(truth_of "$out/scenes/check.truth" cards)"
+teach press check
+clicks=$((clicks + 1))
+teach read reading >"$out/check.txt"
+cat "$out/check.txt"
+snap check
+check "Check reads a new picture (seed $next) as drawn" grep -q '^agrees' "$out/check.txt"
+teach press use
+clicks=$((clicks + 1))
+teach read reading >"$out/use.txt"
+check "Use this set puts the templates folder in use" grep -q 'templates: ' "$out/use.txt"
+teach close
+
+echo "figures: $pictures pictures, $clicks clicks with the cards typed ($typed_lines lines)," \
+    "or $((clicks + card_picks)) clicks with every card picked from its list" | tee "$out/figures.txt"
+
+# The set in use: AutoPlay plays the dusk game.
+"$WINE_CMD" taskkill /f /im PracticeTable.exe >/dev/null 2>&1 || true
+game_seed=23
+"$WINE_CMD" "$PRACTICE_EXE" --seed "$game_seed" --skin dusk --log "$(wine_path "$log")" \
+    --pos 300 40 >/dev/null 2>&1 &
+check "the dusk table is found with the taught set" practice_table_found
+# A press is taken only when that moment's look finds the game (not while the browser is being
+# fitted): pressed again until AutoPlay says it plays.
+start_autoplay() {
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        remote press autoplay
+        label_is 0 "Playing..." 30 && return 0
+    done
+    return 1
+}
+check "AutoPlay starts" start_autoplay
+games_at_least() {
+    local ended
+    ended=$(grep -c ' game-end ' "$log" 2>/dev/null) || true
+    [ "${ended:-0}" -ge "$1" ]
+}
+check "AutoPlay plays $games dusk games" wait_until 900 games_at_least "$games"
+snap playing
+remote press autoplay
+sleep 3
+judged_clean() {
+    "$JUDGE" judge "$log" --seed "$game_seed" --ini "$SESSION_INI" \
+        --debug-log "$(dirname "$SOLVANE_EXE")/DebugLog.txt" >"$out/judgement.txt"
+    local status=$?
+    cat "$out/judgement.txt"
+    return $status
+}
+check "every press is the advice on what the table showed, and no click missed" judged_clean
+finish
