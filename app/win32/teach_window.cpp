@@ -3,12 +3,16 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "app/resource.h"
 #include "app/teach_layout.h"
 #include "base/bmp_file.h"
+#include "base/program_files.h"
 #include "input/wait.h"
 #include "platform/screen_capture.h"
 #include "platform/win32/gdi_handles.h"
@@ -433,6 +437,13 @@ void TeachWindow::OpenPictureDialog() {
     dialog.nMaxFile = MAX_PATH;
     dialog.lpstrDefExt = L"bmp";
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
+    // The pictures the reader could not use are the ones worth teaching from.
+    const std::filesystem::path unread =
+        std::filesystem::path(ProgramFolder()) / kUnreadPictureFolder;
+    std::error_code error;
+    const std::wstring unreadFolder =
+        std::filesystem::is_directory(unread, error) ? unread.wstring() : std::wstring();
+    if (!unreadFolder.empty()) dialog.lpstrInitialDir = unreadFolder.c_str();
     if (GetOpenFileNameW(&dialog)) OpenPicture(Utf8(path));
 }
 
