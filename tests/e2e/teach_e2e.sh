@@ -24,22 +24,8 @@ mkdir -p "$out/scenes" "$out/steps"
 started=$SECONDS
 passed=0
 failed=0
-check() {
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "PASS $name"
-    else
-        failed=$((failed + 1))
-        echo "FAIL $name"
-    fi
-}
 finish() {
-    import -window root "$out/last.png" 2>/dev/null || true
-    "$WINE_CMD" taskkill /f /im Solvane.exe >/dev/null 2>&1 || true
-    "$WINE_CMD" taskkill /f /im PracticeTable.exe >/dev/null 2>&1 || true
-    wineserver -k >/dev/null 2>&1 || true
+    end_session "$out"
     echo "teach-e2e took $((SECONDS - started)) s"
     echo "teach-e2e: $passed passed, $failed failed"
     [ "$failed" -eq 0 ]
@@ -54,18 +40,7 @@ SOLVANE_EXE="$out/solvane/$(basename "$SOLVANE_EXE")"
 write_session_ini 1
 log="$out/practice.log"
 
-wait_until() {
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    while true; do
-        "$@" && return 0
-        [ "$SECONDS" -ge "$end" ] && return 1
-        sleep 1
-    done
-}
 teach() { remote teach "$@"; }
-label_is() { [ "$(remote label "$1" "$2" "$3")" = "$2" ]; }
 window_shown() { xdotool search --name '^Poker - Pogo' >/dev/null 2>&1; }
 # PracticeTable.exe showing one scene file, as the user's game shows one situation.
 show_scene() {
@@ -191,11 +166,6 @@ start_autoplay() {
     return 1
 }
 check "AutoPlay starts" start_autoplay
-games_at_least() {
-    local ended
-    ended=$(grep -c ' game-end ' "$log" 2>/dev/null) || true
-    [ "${ended:-0}" -ge "$1" ]
-}
 check "AutoPlay plays $games dusk games" wait_until 900 games_at_least "$games"
 snap playing
 remote press autoplay
