@@ -149,12 +149,13 @@ bool GameScreen::FindGameArea() {
         CaptureGameWindow();
         found = SearchAnchor(region, w);
     }
-    if (found) {
-        GameSearch.areaFound = true;
-        return true;
-    }
+    return EndSearchPass(found);
+}
+
+bool GameScreen::EndSearchPass(bool found) {
+    GameSearch.areaFound = found;
+    if (found) return true;
     anchor_ = {0, 0};
-    GameSearch.areaFound = false;
     MatchTolerance = 0;
     return false;
 }
@@ -168,14 +169,10 @@ bool GameScreen::FindGameAreaOnSnapshot(platform::WindowHandle window) {
         GameSearch.SearchPhase = phase;
         GameSearch.anchorKind = AnchorKind::PanelAnchor;
         if (SearchAnchor(SearchRegion(phase, w, h, GameSearch.lastMatch, scale_), w)) {
-            GameSearch.areaFound = true;
-            return true;
+            return EndSearchPass(true);
         }
     }
-    anchor_ = {0, 0};
-    GameSearch.areaFound = false;
-    MatchTolerance = 0;
-    return false;
+    return EndSearchPass(false);
 }
 
 bool GameScreen::SearchAnchor(const Rect& region, int32_t windowWidth) {

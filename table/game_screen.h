@@ -150,6 +150,8 @@ class GameScreen {
     // Captures the game window into SnapshotBitmap: only the parts (window coordinates) when
     // some are given and the window has the snapshot's size, else the whole window.
     void CaptureGameWindow(std::span<const Rect> parts = {});
+    // A search pass's outcome: the area held, or lost with the anchor and the tolerance reset.
+    bool EndSearchPass(bool found);
     // The home icon and the anchor in the region, on the snapshot just taken.
     bool SearchAnchor(const Rect& region, int32_t windowWidth);
     // What a read of the elements around the anchor looks at, unless every capture is whole.
