@@ -91,11 +91,15 @@ struct PlaceCut {
     }
 };
 
-// Why the reader could not use this picture of the place, or empty when it finds it at its own
-// place and nowhere else in its search area. Found nowhere, the reader would never read it back;
-// found twice, it may take the wrong one for the element (or the anchor).
-std::string WhyUnusable(const PlaceCut& cut, const Image& picture) {
-    const int32_t places = CountMatchPlaces(cut.shot, cut.searchArea, picture, cut.tolerance, 2);
+// At how many places of its search area the reader finds this picture of the place, up to two.
+int32_t MatchPlaces(const PlaceCut& cut, const Image& picture) {
+    return CountMatchPlaces(cut.shot, cut.searchArea, picture, cut.tolerance, 2);
+}
+
+// Why the reader could not use a picture it finds at so many places, or empty when it finds it at
+// its own place and nowhere else. Found nowhere, the reader would never read it back; found twice,
+// it may take the wrong one for the element (or the anchor).
+std::string WhyUnusable(int32_t places) {
     if (places == 0) return "the reader's search area does not hold its place";
     if (places > 1) {
         return "it matches the shot at more than one place where the reader searches it, so the "
@@ -110,19 +114,17 @@ std::string WhyUnusable(const PlaceCut& cut, const Image& picture) {
 // usable picture and says why otherwise.
 Image UsableCut(const PlaceCut& cut, int32_t id, std::string& why) {
     Image picture = cut.Picture(id);
-    why = WhyUnusable(cut, picture);
+    const int32_t places = MatchPlaces(cut, picture);
+    why = WhyUnusable(places);
     // A plain place matches everywhere; grown, it would take in what lies around it.
-    if (why.empty() || picture.Empty() || IsPlainPicture(picture) ||
-        CountMatchPlaces(cut.shot, cut.searchArea, picture, cut.tolerance, 2) < 2) {
-        return picture;
-    }
+    if (places < 2 || picture.Empty() || IsPlainPicture(picture)) return picture;
     const int32_t width = picture.Width();
     const int32_t height = picture.Height();
     for (int32_t grow = 1; grow <= cut.scale.Px(kMostCutGrowth); ++grow) {
         for (const auto& [dx, dy] :
              {std::pair{0, grow}, std::pair{grow, 0}, std::pair{grow, grow}}) {
             Image grown = cut.PictureOfSize(width + 2 * dx, height + 2 * dy);
-            if (!grown.Empty() && WhyUnusable(cut, grown).empty()) {
+            if (!grown.Empty() && MatchPlaces(cut, grown) == 1) {
                 why.clear();
                 return grown;
             }
