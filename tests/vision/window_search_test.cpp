@@ -1,7 +1,9 @@
 #include "vision/window_search.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -24,6 +26,15 @@ using testing_support::ScopedTolerance;
 
 const Bgr kFelt{40, 110, 30};
 
+// Tests run in parallel processes: each writes its resource into a folder of its own, so that
+// one never reads a file another is still writing.
+std::filesystem::path ResourceFolder() {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("solvane-window-search-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 // A game window at (300, 200) on the screen whose picture holds a 15 x 15 template at window
 // position (40, 30); SnapshotBitmap holds the same picture, as after a capture of the window.
 class WindowSearchFixture : public ::testing::Test {
@@ -31,18 +42,24 @@ class WindowSearchFixture : public ::testing::Test {
     WindowSearchFixture()
         : templ_(Gradient(15, 15)),
           desktop_(800, 600, {90, 90, 90}),
-          resources_(::testing::TempDir()),
+          folder_(ResourceFolder()),
+          resources_(folder_),
           services_({.capture = &desktop_, .resources = &resources_, .drawing = &drawing_}) {
         Image picture = Filled(200, 150, kFelt);
         Paste(picture, templ_, 40, 30);
         game_ = desktop_.AddWindow(300, 200, picture);
         SnapshotBitmap = picture;
-        EXPECT_TRUE(WriteBmpFile(templ_, ::testing::TempDir() + "157.bmp").Ok());
+        EXPECT_TRUE(WriteBmpFile(templ_, folder_ / "157.bmp").Ok());
     }
-    ~WindowSearchFixture() override { SnapshotBitmap = Image{}; }
+    ~WindowSearchFixture() override {
+        SnapshotBitmap = Image{};
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
 
     Image templ_;
     FakeDesktop desktop_;
+    std::filesystem::path folder_;
     platform::DirectoryResources resources_;
     platform::FakeDrawing drawing_;
     ScopedServices services_;
