@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/debug_log.h"
+#include "corvala/corvala.h"
 #include "engine/engine_state.h"
 #include "input/mouse.h"
 #include "input/points.h"
@@ -62,9 +63,6 @@ class OnScopeExit {
   private:
     Action action_;
 };
-
-constexpr const char* kReportWindowClass = "libBRDlg";
-constexpr const char* kReportWindowTitle = "Send Bug Report";
 
 bool WorkerBusy() {
     return EngineBusy.load(std::memory_order_acquire);
@@ -479,13 +477,8 @@ uint32_t Controller::StepPeriodMs() {
 bool Controller::IsReportWindowOpen() {
     const platform::WindowSystem* const windows = platform::Current().windows;
     if (windows == nullptr) return false;
-    for (const platform::WindowHandle window : windows->TopLevelWindows()) {
-        if (windows->ClassName(window) == kReportWindowClass &&
-            windows->Title(window) == kReportWindowTitle) {
-            return true;
-        }
-    }
-    return false;
+    return windows->FindTopLevelWindow(corvala::kReportWindowClass, corvala::kReportWindowTitle) !=
+           platform::WindowHandle::None;
 }
 
 }  // namespace solvane

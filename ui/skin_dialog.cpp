@@ -19,10 +19,12 @@ CSkinDialog::CSkinDialog(int templateId, int backgroundId, HWND parent)
 
 bool CSkinDialog::SetLabelText(int index, const std::string& text, bool redraw) {
     if (index < 0 || index >= kLabelCount) return false;
-    m_strLabel[static_cast<size_t>(index)] = text;
-    if (redraw && Hwnd() != nullptr) {
-        InvalidateRect(Hwnd(), &m_rcLabel[static_cast<size_t>(index)], TRUE);
-    }
+    const auto at = static_cast<size_t>(index);
+    // The monitor sets the same text twice a second: unchanged and shown, it costs no paint.
+    if (m_strLabel[at] == text && !m_labelUnpainted[at]) return true;
+    m_strLabel[at] = text;
+    m_labelUnpainted[at] = !redraw;
+    if (redraw && Hwnd() != nullptr) InvalidateRect(Hwnd(), &m_rcLabel[at], TRUE);
     return true;
 }
 

@@ -55,6 +55,8 @@ class CSkinDialog : public Dialog {
 
     platform::win32::GdiObject<HFONT> m_pLabelFont;
     std::array<std::string, kLabelCount> m_strLabel;
+    // Labels whose text changed without a redraw asked for.
+    std::array<bool, kLabelCount> m_labelUnpainted{};
     LabelPlaces m_rcLabel{};
     BitmapHandle m_bmpBackground;
     int m_nBackgroundTop = 0;

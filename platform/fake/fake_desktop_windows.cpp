@@ -166,6 +166,14 @@ std::string FakeDesktop::Title(WindowHandle window) const {
     return child != nullptr ? child->title : std::string{};
 }
 
+WindowHandle FakeDesktop::FindTopLevelWindow(const std::string& className,
+                                             const std::string& title) const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+        if (it->className == className && it->title == title) return it->handle;
+    }
+    return WindowHandle::None;
+}
+
 bool FakeDesktop::WindowRect(WindowHandle window, Rect& out) const {
     if (window == kDesktop) {
         out = {0, 0, width_, height_};

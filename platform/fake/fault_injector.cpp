@@ -65,6 +65,12 @@ std::string FaultInjector::Title(WindowHandle window) const {
     return inner_.windows->Title(window);
 }
 
+WindowHandle FaultInjector::FindTopLevelWindow(const std::string& className,
+                                               const std::string& title) const {
+    Note(ServiceCall::FindTopLevelWindow);
+    return inner_.windows->FindTopLevelWindow(className, title);
+}
+
 bool FaultInjector::WindowRect(WindowHandle window, Rect& out) const {
     Note(ServiceCall::WindowRect);
     return inner_.windows->WindowRect(window, out);

@@ -22,6 +22,7 @@ enum class ServiceCall {
     IsMinimized,
     ClassName,
     Title,
+    FindTopLevelWindow,
     WindowRect,
     DesktopWindow,
     WindowFromPoint,
@@ -64,6 +65,8 @@ class FaultInjector : public WindowSystem, public ScreenCapture, public InputDev
     bool IsMinimized(WindowHandle window) const override;
     std::string ClassName(WindowHandle window) const override;
     std::string Title(WindowHandle window) const override;
+    WindowHandle FindTopLevelWindow(const std::string& className,
+                                    const std::string& title) const override;
     bool WindowRect(WindowHandle window, Rect& out) const override;
     WindowHandle DesktopWindow() const override;
     WindowHandle WindowFromPoint(Point screen) const override;

@@ -48,6 +48,15 @@ TEST_F(FakeWindowsTest, TopLevelWindowsComeTopFirstAndFollowZOrderChanges) {
     EXPECT_EQ(desktop_.TopLevelWindows().size(), 2u);
 }
 
+TEST_F(FakeWindowsTest, FindTopLevelWindowWantsTheExactClassAndTitleTopFirst) {
+    const WindowHandle twin = desktop_.AddWindow(5, 5, Image(10, 10), "Notepad", "notes");
+    EXPECT_EQ(desktop_.FindTopLevelWindow("Notepad", "notes"), twin);
+    ASSERT_TRUE(desktop_.BringToTop(editor_));
+    EXPECT_EQ(desktop_.FindTopLevelWindow("Notepad", "notes"), editor_);
+    EXPECT_EQ(desktop_.FindTopLevelWindow("notepad", "notes"), WindowHandle::None);
+    EXPECT_EQ(desktop_.FindTopLevelWindow("Notepad", "Notes"), WindowHandle::None);
+}
+
 TEST_F(FakeWindowsTest, WindowFromPointRespectsZOrderVisibilityAndChildren) {
     struct Case {
         const char* name;

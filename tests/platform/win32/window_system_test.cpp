@@ -94,6 +94,21 @@ TEST_F(WindowSystemTest, LongTitlesAreReadWhole) {
     EXPECT_EQ(Windows().Title(window.Handle()), title);
 }
 
+// The system's own search ignores case; the service answers only the exact name, also when a
+// window that differs in case stands above it.
+TEST_F(WindowSystemTest, FindTopLevelWindowWantsTheExactClassAndTitle) {
+    TestWindow exact("Send Bug Report", 60, 60, 200, 100);
+    TestWindow other("send bug report", 70, 70, 200, 100);
+    SetWindowPos(other.Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(Windows().FindTopLevelWindow("SolvaneTestWindow", "Send Bug Report"), exact.Handle());
+    EXPECT_EQ(Windows().FindTopLevelWindow("SolvaneTestWindow", "send bug report"), other.Handle());
+    EXPECT_EQ(Windows().FindTopLevelWindow("solvanetestwindow", "Send Bug Report"),
+              WindowHandle::None);
+    exact.Destroy();
+    EXPECT_EQ(Windows().FindTopLevelWindow("SolvaneTestWindow", "Send Bug Report"),
+              WindowHandle::None);
+}
+
 TEST_F(WindowSystemTest, AVanishedWindowIsAbsentToEveryCall) {
     TestWindow window("short-lived", 30, 30, 500, 500);
     const WindowHandle gone = window.Handle();
