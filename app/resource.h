@@ -8,6 +8,9 @@
 
 // The main window's title, which the remote control finds it by.
 #define SOLVANE_MAIN_TITLE "Solvane 1.5 - Pogo version"
+// The teach window's title, and the WM_COPYDATA tag of a step sent to it as a line of text.
+#define SOLVANE_TEACH_TITLE "Teach Solvane the game's look"
+#define SOLVANE_TEACH_COMMAND_TAG 0x54434831 /* "TCH1" */
 
 #define IDD_ABOUTBOX 100
 #define IDD_MAIN_DIALOG 102

@@ -13,10 +13,9 @@
 namespace solvane::cli {
 namespace {
 
-constexpr char kMainTitle[] = "Solvane 1.5 - Pogo version";
-constexpr char kTeachTitle[] = "Teach Solvane the game's look";
-// The teach window's tag of a step in WM_COPYDATA (app/win32/teach_window.h).
-constexpr uintptr_t kTeachCommandTag = 0x54434831;
+constexpr char kMainTitle[] = SOLVANE_MAIN_TITLE;
+constexpr char kTeachTitle[] = SOLVANE_TEACH_TITLE;
+constexpr uintptr_t kTeachCommandTag = SOLVANE_TEACH_COMMAND_TAG;
 // Opening makes the window and its session; emulated Wine is slow.
 constexpr uint32_t kOpenLimitMs = 60000;
 
@@ -140,13 +139,34 @@ int Read(std::string_view name) {
 }  // namespace
 
 int RunRemoteTeach(const Args& args) {
-    if (args.size() == 1 && args[0] == "open") return Open();
-    if (args.size() == 1 && args[0] == "close") return Press("close");
-    if (args.size() == 2 && args[0] == "press") return Press(args[1]);
-    if (args.size() == 2 && args[0] == "do") return Do(args[1]);
-    if (args.size() == 3 && args[0] == "choose") return Choose(args[1], args[2]);
-    if (args.size() == 2 && args[0] == "read") return Read(args[1]);
-    return Fail(kRemoteTeachUsage);
+    // Several steps may follow one another in one call (each program start under emulated Wine
+    // costs a second or two); the first that fails ends the call with its status.
+    if (args.empty()) return Fail(kRemoteTeachUsage);
+    size_t at = 0;
+    while (at < args.size()) {
+        const std::string_view verb = args[at];
+        const size_t left = args.size() - at - 1;
+        int status = 0;
+        size_t taken = 1;
+        if (verb == "open") {
+            status = Open();
+        } else if (verb == "close") {
+            status = Press("close");
+        } else if ((verb == "press" || verb == "do" || verb == "read") && left >= 1) {
+            taken = 2;
+            status = verb == "press" ? Press(args[at + 1])
+                     : verb == "do"  ? Do(args[at + 1])
+                                     : Read(args[at + 1]);
+        } else if (verb == "choose" && left >= 2) {
+            taken = 3;
+            status = Choose(args[at + 1], args[at + 2]);
+        } else {
+            return Fail(kRemoteTeachUsage);
+        }
+        if (status != 0) return status;
+        at += taken;
+    }
+    return 0;
 }
 
 }  // namespace solvane::cli

@@ -12,6 +12,7 @@ int RunRemoteTeach(const Args& args);
 // One line of usage.
 inline constexpr char kRemoteTeachUsage[] =
     "remote teach open|close | remote teach press NAME | remote teach do \"STEP\" | "
-    "remote teach choose NAME INDEX | remote teach read NAME";
+    "remote teach choose NAME INDEX | remote teach read NAME (several steps may follow in one "
+    "call)";
 
 }  // namespace solvane::cli

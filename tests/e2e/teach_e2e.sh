@@ -51,7 +51,7 @@ show_scene() {
 }
 # A field of render's truth: "shown", "cards", "anchor", "kind".
 truth_of() { sed -n "s/^$2: //p" "$1"; }
-missing_count() { teach read progress | grep -c '^missing' || true; }
+missing_count() { grep -c '^missing' "$out/progress.txt" || true; }
 snap() { import -window root "$out/steps/$1.png" 2>/dev/null || true; }
 
 # What a person does, counted: a click on a control or on the picture, a card named from a list
@@ -64,32 +64,58 @@ typed_lines=0
 # Teaches one picture; the truth file says what it shows.
 teach_picture() {
     local truth=$1
-    local shown cards anchor kind status
+    local shown cards anchor kind status steps=()
     shown=$(truth_of "$truth" shown)
     cards=$(truth_of "$truth" cards)
     anchor=$(truth_of "$truth" anchor)
     kind=$(truth_of "$truth" kind)
-    teach press take-picture || return 1
+    # The steps go in two calls of the remote control, each a program start under Wine.
+    status=$(teach press take-picture read anchor) || return 1
     clicks=$((clicks + 1))
     pictures=$((pictures + 1))
-    status=$(teach read anchor)
     if [ "${status#Found by your set}" = "$status" ]; then
         # Not found: the kind when it is not the table's, then one click on the anchor piece.
         [ "$kind" = panel ] && clicks=$((clicks + 1))
-        teach do "anchor $anchor $kind" || return 1
+        steps+=(do "anchor $anchor $kind")
         clicks=$((clicks + 1))
     fi
-    teach do "shows $shown" || return 1
+    steps+=(do "shows $shown")
     clicks=$((clicks + $(printf '%s' "$shown" | tr -cd X | wc -c)))
     if [ "$kind" = table ]; then
-        teach do "cards $cards" || return 1
+        steps+=(do "cards $cards")
         card_picks=$((card_picks + 2 * $(printf '%s\n' $cards | grep -vc '^\.\.$')))
         typed_lines=$((typed_lines + 1))
     fi
-    teach press add || return 1
+    steps+=(press add)
     clicks=$((clicks + 1))
-    teach read result >"$out/scenes/result-$pictures.txt"
+    teach "${steps[@]}" read result >"$out/scenes/result-$pictures.txt" || return 1
     ! grep -q '^refused' "$out/scenes/result-$pictures.txt"
+}
+
+# A person takes a picture when the game shows a situation the set does not read yet, or one
+# that shows an element the progress list names as missing (the No of the joining dialog is
+# missing while the set never needs it to read). The reading of the set so far (the host build
+# reading the same scene's picture) stands in for the person's eye on Solvane's status.
+set_reads() {
+    "$JUDGE" check-read "$1" --seed "$2" --res "$out/solvane/templates" \
+        --glyphs "$out/solvane/glyphs.txt" 2>/dev/null | grep -q '^verdict: equal'
+}
+# The place in the 26-character state of an element the progress list names.
+element_index() {
+    case "$1" in
+        ok) echo 13 ;; no) echo 14 ;; play-again) echo 15 ;; yes) echo 16 ;;
+        start-game) echo 17 ;; yellow) echo 18 ;; bet) echo 19 ;; call) echo 20 ;;
+        check) echo 21 ;; fold) echo 22 ;; row) echo 24 ;; *) echo -1 ;;
+    esac
+}
+shows_missing() {
+    local shown=$1 name index
+    [ -f "$out/progress.txt" ] || return 0
+    while IFS= read -r name; do
+        index=$(element_index "$name")
+        [ "$index" -ge 0 ] && [ "${shown:$index:1}" = X ] && return 0
+    done < <(sed -n 's/^missing\t[0-9]* \([^,:]*\).*/\1/p' "$out/progress.txt")
+    return 1
 }
 
 practice_table_found() { label_is 0 "Monitoring game..." 120; }
@@ -104,22 +130,27 @@ clicks=$((clicks + 2))
 # Random dusk scenes, as a player meets situations, until nothing is missing.
 seed=0
 refusals=0
-while [ "$seed" -lt 120 ]; do
+passed_over=0
+while [ "$seed" -lt 200 ]; do
     seed=$((seed + 1))
     truth="$out/scenes/$seed.truth"
     "$JUDGE" render --seed "$seed" --skin dusk --scene-out "$out/scenes/$seed.scene" \
         "$out/scenes/$seed.bmp" >"$truth" || continue
     [ "$(truth_of "$truth" kind)" = none ] && continue
+    if ! shows_missing "$(truth_of "$truth" shown)" && set_reads "$out/scenes/$seed.bmp" "$seed"; then
+        passed_over=$((passed_over + 1))
+        continue
+    fi
     show_scene "$out/scenes/$seed.scene" || { echo "scene $seed did not show"; continue; }
     teach_picture "$truth" || refusals=$((refusals + 1))
     [ -f "$out/scenes/result-$pictures.txt" ] || { echo "picture $pictures was not taught"; break; }
     [ "$pictures" -eq 1 ] && snap first-picture
+    teach read progress-label read progress >"$out/progress.txt"
     left=$(missing_count)
-    echo "picture $pictures (seed $seed): $left missing; $(teach read progress-label)"
+    echo "picture $pictures (seed $seed): $left missing; $(head -n 1 "$out/progress.txt")"
     [ "$left" -eq 0 ] && break
 done
 snap complete
-teach read progress >"$out/progress.txt"
 check "the progress list has nothing missing" test "$(missing_count)" -eq 0
 check "no cut of a taught picture was refused" test "$refusals" -eq 0
 
@@ -131,22 +162,19 @@ while "$JUDGE" render --seed "$next" --skin dusk --scene-out "$out/scenes/check.
     next=$((next + 1))
 done
 show_scene "$out/scenes/check.scene"
-teach press take-picture
-teach do "shows $(truth_of "$out/scenes/check.truth" shown)"
-teach do "cards $(truth_of "$out/scenes/check.truth" cards)"
-teach press check
+teach press take-picture do "shows $(truth_of "$out/scenes/check.truth" shown)" \
+    do "cards $(truth_of "$out/scenes/check.truth" cards)" press check read reading >"$out/check.txt"
 clicks=$((clicks + 1))
-teach read reading >"$out/check.txt"
 cat "$out/check.txt"
 snap check
 check "Check reads a new picture (seed $next) as drawn" grep -q '^agrees' "$out/check.txt"
-teach press use
+teach press use read reading >"$out/use.txt"
 clicks=$((clicks + 1))
-teach read reading >"$out/use.txt"
 check "Use this set puts the templates folder in use" grep -q 'templates: ' "$out/use.txt"
 teach close
 
-echo "figures: $pictures pictures, $clicks clicks with the cards typed ($typed_lines lines)," \
+echo "figures: $pictures pictures ($passed_over situations the set already read passed over)," \
+    "$clicks clicks with the cards typed ($typed_lines lines)," \
     "or $((clicks + card_picks)) clicks with every card picked from its list" | tee "$out/figures.txt"
 
 # The set in use: AutoPlay plays the dusk game.

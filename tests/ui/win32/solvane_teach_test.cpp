@@ -35,8 +35,8 @@ using testing_win32::WaitUntil;
 constexpr DWORD kStartLimitMs = 120000;
 constexpr DWORD kReactLimitMs = 60000;
 
-constexpr char kTeachTitle[] = "Teach Solvane the game's look";
-constexpr ULONG_PTR kTeachCommandTag = 0x54434831;
+constexpr char kTeachTitle[] = SOLVANE_TEACH_TITLE;
+constexpr ULONG_PTR kTeachCommandTag = SOLVANE_TEACH_COMMAND_TAG;
 constexpr char kPictureFile[] = "shots\\dusk.bmp";
 constexpr char kTeachingLabel[] = "Teaching the game's look...";
 
