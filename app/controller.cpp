@@ -165,6 +165,7 @@ bool Controller::OnTimer(uint32_t id) {
 void Controller::ToggleAutoPlay() {
     if (!autoPlayOn && !gameScreen_.FindGameArea()) return;
     autoPlayOn = !autoPlayOn;
+    DebugLog(autoPlayOn ? "AutoPlay on" : "AutoPlay off");
     if (autoPlayOn && !playHintMode) LiftCursor();
     if (!autoPlayOn) playHintMode = false;
 
@@ -256,6 +257,7 @@ void Controller::AutoPlayStep() {
     // shows only that button is asked for separately.
     if (!Settings.AlwaysPlayAgain && (ShowsGameEnd(state) || gameScreen_.PlayAgainOnSnapshot())) {
         host_.OnAutoPlayStep(state, {});
+        DebugLog("AutoPlay stopped: the game ended and Play Again is not to be pressed");
         ToggleAutoPlay();
         return;
     }
@@ -391,7 +393,10 @@ void Controller::OnAutoPlayTimer() {
     });
     if (stepReady) AutoPlayStep();
     // Only ever a stop: with AutoPlay already off the toggle would search for a game to start.
-    if (!gameScreen_.HasGameWindow() && autoPlayOn) ToggleAutoPlay();
+    if (!gameScreen_.HasGameWindow() && autoPlayOn) {
+        DebugLog("AutoPlay stopped: the game window is gone");
+        ToggleAutoPlay();
+    }
     CheckUserActivity();
 }
 
@@ -413,6 +418,7 @@ void Controller::CheckUserActivity() {
         holdStartTick = now;
     }
     if (now - holdStartTick >= kHoldStopMs && !host_.IsAutoPlayButtonAt(cursor)) {
+        DebugLog("AutoPlay stopped: the mouse button was held at %d, %d", cursor.x, cursor.y);
         ToggleAutoPlay();
     }
 }
