@@ -34,6 +34,10 @@ class ScreenCapture {
         static_cast<void>(parts);
         return CaptureWindowRect(window, frame, out);
     }
+
+    // The displays changed (their number, places or sizes): what the service keeps of their
+    // layout is read again at the next capture.
+    virtual void DisplayChanged() {}
 };
 
 }  // namespace solvane::platform

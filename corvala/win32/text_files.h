@@ -8,12 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/utf16.h"
 #include "platform/win32/windows_api.h"
 
 namespace solvane::corvala {
 
-std::wstring Wide(std::string_view utf8);
-std::string Utf8(std::wstring_view wide);
+using platform::win32::Utf8;
+using platform::win32::Wide;
 
 // Which end of a long file a bounded read keeps.
 enum class FileEnd { kHead, kTail };

@@ -79,6 +79,7 @@ class FaultInjector : public WindowSystem, public ScreenCapture, public InputDev
     bool CaptureWindowRect(WindowHandle window, const Rect& rect, Image& out) override;
     bool CaptureWindowRects(WindowHandle window, const Rect& frame, std::span<const Rect> parts,
                             Image& out) override;
+    void DisplayChanged() override { inner_.capture->DisplayChanged(); }
 
     // InputDevice.
     bool SendMouse(const MouseInput& input) override;
