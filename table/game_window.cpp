@@ -50,6 +50,9 @@ bool GameScreen::SelectGameWindow() {
         }
         break;
     }
+    // A failed choice forgets the confirmed window too: kept after its browser closed, it would
+    // make the next game found lose its area once more, in the middle of what the user started.
+    if (!HasGameWindow()) GameSearch.confirmedGameWindow = WindowHandle::None;
     return HasGameWindow();
 }
 

@@ -126,6 +126,29 @@ TEST_F(DesktopTest, ConfirmedWindowIsKeptBehindOthersButDroppedWhenMinimised) {
     EXPECT_EQ(screen.GameWindow(), editor);
 }
 
+// The game's browser closed with no other window about: the failed choices forget it, so a new
+// game window, once found, is confirmed in the next pass instead of being lost once more then.
+TEST_F(DesktopTest, AClosedConfirmedWindowIsForgottenBeforeANewGameAppears) {
+    const WindowHandle first = AddGame(SceneFrom("kind table"), 40, 30);
+    GameScreen screen;
+    ASSERT_GT(SearchUntilFound(screen), 0);
+    ASSERT_TRUE(screen.FindGameArea());
+    ASSERT_EQ(GameSearch.confirmedGameWindow, first);
+
+    system_.desktop.RemoveWindow(first);
+    for (int pass = 0; pass < 3; ++pass) EXPECT_FALSE(screen.FindGameArea());
+    EXPECT_EQ(GameSearch.confirmedGameWindow, WindowHandle::None);
+
+    const WindowHandle second = AddGame(SceneFrom("kind table"), 60, 20);
+    ASSERT_GT(SearchUntilFound(screen), 0);
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_TRUE(screen.FindGameArea());
+        EXPECT_EQ(screen.GameWindow(), second);
+    }
+    EXPECT_EQ(GameSearch.confirmedGameWindow, second);
+}
+
 TEST_F(DesktopTest, DescendantSearchesIgnoreCaseAndTakeTheFirstInOrder) {
     const WindowHandle top = AddPlain(0, 0, 800, 600);
     const WindowHandle frame = system_.desktop.AddChild(top, {0, 0, 800, 600}, "Frame", "");
