@@ -89,9 +89,21 @@ games_at_least() {
     [ "${ended:-0}" -ge "$1" ]
 }
 
+# A picture of the whole display in $1. A grab of a busy Xvfb can fail now and then; it is tried
+# again, and a last failure says why.
+screenshot() {
+    local try error
+    for try in 1 2 3; do
+        error=$(import -window root "$1" 2>&1) && return 0
+        sleep 0.5
+    done
+    echo "no screenshot: $error"
+    return 1
+}
+
 # Keeps a last picture of the display in $1 and ends both programs and the prefix's server.
 end_session() {
-    import -window root "$1/last.png" 2>/dev/null || true
+    screenshot "$1/last.png" >/dev/null || true
     "$WINE_CMD" taskkill /f /im Solvane.exe >/dev/null 2>&1 || true
     "$WINE_CMD" taskkill /f /im PracticeTable.exe >/dev/null 2>&1 || true
     wineserver -k >/dev/null 2>&1 || true

@@ -150,25 +150,26 @@ panel_shows() {
     done
     return 1
 }
-# Without AlwaysHint the marker shows until the panel's next paint, which the next monitor pass
-# brings within 500 ms: Show Hint is pressed again before each of a few screenshots, and the
-# first that shows the hint is kept.
+# With AlwaysHint (the session's setting) the marker blinks: it shows at every other paint of the
+# panel, and a monitor pass brings a paint every 500 ms. Show Hint is pressed once; screenshots
+# follow at uneven gaps until one catches the marker, so that no rhythm of the screenshots can
+# fall into the hidden phase every time.
 hint_on_panel() {
     local slot i
     slot=$(advised_slot)
     [ -n "$(caption_templates "$slot")" ] || { echo "advice '$slot' is no button to picture"; return 1; }
-    for i in $(seq 8); do
-        remote press show-hint >/dev/null
-        import -window root "$out/show-hint.png" 2>/dev/null || return 1
+    remote press show-hint >/dev/null
+    for i in $(seq 12); do
+        sleep "0.$((i % 4 * 2 + 1))"
+        screenshot "$out/show-hint.png" || continue
         convert "$out/show-hint.png" -type TrueColor "BMP3:$out/show-hint.bmp"
         if panel_shows "$out/show-hint.bmp" "$slot"; then
             rm -f "$out/show-hint.bmp"
             return 0
         fi
-        sleep 0.3
     done
     rm -f "$out/show-hint.bmp"
-    echo "advice $slot: no gem with its picture in eight screenshots"
+    echo "advice $slot: no gem with its picture in twelve screenshots"
     return 1
 }
 
@@ -255,7 +256,7 @@ before=$(presses)
 remote press play-hint
 check "Play Hint makes a move" wait_until 30 presses_above "$before"
 check "Play Hint makes exactly one move" presses_stay 6
-import -window root "$out/play-hint.png" 2>/dev/null || true
+screenshot "$out/play-hint.png" >/dev/null || true
 
 remote press autoplay
 check "AutoPlay plays twenty games" wait_until 300 games_at_least 20
