@@ -35,12 +35,15 @@ class SnapshotRegions {
 
   private:
     void Forget();
+    // A crop of the last scope with the rectangle's size, or an empty image.
+    Image SpareOfSize(const Rect& rect);
 
     // More distinct rectangles than one read searches; beyond it crops are not kept.
     static constexpr std::size_t kMaxKept = 16;
 
     bool keeping_ = false;
     std::vector<std::pair<Rect, Image>> kept_;
+    std::vector<Image> spare_;
     Image scratch_;
 };
 

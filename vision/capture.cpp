@@ -54,7 +54,23 @@ bool CropBitmap(const Image& source, int32_t left, int32_t top, int32_t right, i
         out = Image{};
         return false;
     }
-    Image crop(right - left + 1, bottom - top + 1);
+    if (&out == &source) {
+        Image crop;
+        CropBitmap(source, left, top, right, bottom, crop);
+        out = std::move(crop);
+        return true;
+    }
+    // A crop of the same size as the last reuses its storage: a pass crops the same places
+    // again, and fresh large blocks cost the allocation, the zeroing and the page faults.
+    const int32_t width = right - left + 1;
+    const int32_t height = bottom - top + 1;
+    const bool onSource =
+        left >= 0 && top >= 0 && right < source.Width() && bottom < source.Height();
+    if (out.Width() != width || out.Height() != height) {
+        out = Image(width, height);
+    } else if (!onSource) {
+        std::fill(out.Bytes().begin(), out.Bytes().end(), uint8_t{0});
+    }
     // The part of the rectangle that lies on the source; the rest stays black.
     const int32_t x0 = std::max(left, 0);
     const int32_t y0 = std::max(top, 0);
@@ -63,10 +79,9 @@ bool CropBitmap(const Image& source, int32_t left, int32_t top, int32_t right, i
     if (x0 <= x1) {
         const std::size_t bytes = static_cast<std::size_t>(x1 - x0 + 1) * 3;
         for (int32_t y = y0; y <= y1; ++y) {
-            std::memcpy(crop.Row(y - top) + 3 * (x0 - left), source.Row(y) + 3 * x0, bytes);
+            std::memcpy(out.Row(y - top) + 3 * (x0 - left), source.Row(y) + 3 * x0, bytes);
         }
     }
-    out = std::move(crop);
     return true;
 }
 

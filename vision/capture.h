@@ -25,8 +25,9 @@ bool CaptureScreenRect(platform::WindowHandle window, int32_t left, int32_t top,
 bool CaptureScreenRects(platform::WindowHandle window, const Rect& frame,
                         std::span<const Rect> parts, Image& out);
 
-// Copies the rectangle of source into out. False, with out empty, only when the rectangle is
-// not a valid image size (empty, inverted or absurdly large).
+// Copies the rectangle of source into out, black where it lies off the source; an out of the
+// crop's size keeps its storage. False, with out empty, only when the rectangle is not a valid
+// image size (empty, inverted or absurdly large).
 bool CropBitmap(const Image& source, int32_t left, int32_t top, int32_t right, int32_t bottom,
                 Image& out);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,17 +38,24 @@ TEST(CropBitmap, CopiesTheInclusiveRectangleWithBlackOutside) {
         {"entirely outside", {20, 20, 23, 21}},
         {"around the source", {-1, -1, 10, 8}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Rect r = c.rect;
-        Image out;
-        ASSERT_TRUE(CropBitmap(source, r.left, r.top, r.right, r.bottom, out));
-        ASSERT_EQ(out.Width(), r.right - r.left + 1);
-        ASSERT_EQ(out.Height(), r.bottom - r.top + 1);
-        for (int32_t y = 0; y < out.Height(); ++y)
-            for (int32_t x = 0; x < out.Width(); ++x)
-                ASSERT_EQ(out.At(x, y), source.AtOrBlack(r.left + x, r.top + y)) << x << "," << y;
-    }
+    // Into a fresh image, and into a used one of the crop's size whose old pixels must not show.
+    for (const Case& c : cases)
+        for (const bool reused : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (reused ? ", reused" : ""));
+            const Rect r = c.rect;
+            Image out;
+            if (reused) {
+                out = Image(r.right - r.left + 1, r.bottom - r.top + 1);
+                std::fill(out.Bytes().begin(), out.Bytes().end(), uint8_t{0xEE});
+            }
+            ASSERT_TRUE(CropBitmap(source, r.left, r.top, r.right, r.bottom, out));
+            ASSERT_EQ(out.Width(), r.right - r.left + 1);
+            ASSERT_EQ(out.Height(), r.bottom - r.top + 1);
+            for (int32_t y = 0; y < out.Height(); ++y)
+                for (int32_t x = 0; x < out.Width(); ++x)
+                    ASSERT_EQ(out.At(x, y), source.AtOrBlack(r.left + x, r.top + y))
+                        << x << "," << y;
+        }
 }
 
 TEST(CropBitmap, RefusesRectanglesThatAreNoImage) {
