@@ -105,6 +105,11 @@ HintPaint HintDisplayModel::Paint(bool alwaysHint) {
     return paint;
 }
 
+HintPaint HintDisplayModel::NextPaint(bool alwaysHint) const {
+    HintDisplayModel probe = *this;
+    return probe.Paint(alwaysHint);
+}
+
 bool HintDisplayModel::Shows(int32_t pos) const {
     return static_cast<size_t>(pos) < shownState_.size() &&
            shownState_[static_cast<size_t>(pos)] == 'X';

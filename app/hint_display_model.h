@@ -29,6 +29,8 @@ struct HintPaint {
     // markerAt; 0 for none.
     int32_t markerStyle = 0;
     Point markerAt;
+
+    friend bool operator==(const HintPaint&, const HintPaint&) = default;
 };
 
 class HintDisplayModel {
@@ -45,6 +47,10 @@ class HintDisplayModel {
     void SetAdvice(const Advice& advice);
     // One paint: decides what to draw and moves the blink on. Call exactly once per WM_PAINT.
     HintPaint Paint(bool alwaysHint);
+    // What the next paint would draw, leaving the blink where it is. When it is what the panel
+    // shows already, the window may leave the panel alone: a paint would change nothing that
+    // shows but the hidden blink.
+    HintPaint NextPaint(bool alwaysHint) const;
 
     const TableState& ShownState() const { return shownState_; }
     Point HintMarker() const { return hintMarker_; }

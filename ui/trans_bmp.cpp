@@ -45,28 +45,39 @@ void CTransBmp::DrawStretched(const CBufferDC& target, int x, int y, int width, 
     DrawStretched(target.Get(), x, y, width, height);
 }
 
+bool CTransBmp::PrepareDrawing(HDC reference) const {
+    if (mask_ && inkOnBlack_) return true;
+    Image ink = ImageOfBitmap(bitmap_.Get());
+    for (int32_t y = 0; y < ink.Height(); ++y) {
+        for (int32_t x = 0; x < ink.Width(); ++x) {
+            if (ink.At(x, y) == Bgr{255, 255, 255}) ink.Set(x, y, Bgr{0, 0, 0});
+        }
+    }
+    mask_ = CreateMask(reference);
+    inkOnBlack_ = BitmapFromImage(ink);
+    return mask_ && inkOnBlack_;
+}
+
 void CTransBmp::Draw(HDC target, int x, int y) const {
     const SIZE size = GetSize();
-    if (target == nullptr || size.cx <= 0 || size.cy <= 0) return;
-    const BitmapHandle mask = CreateMask(target);
-    MemoryDc workDc(target);
-    MemoryDc pictureDc(target);
-    MemoryDc maskDc(target);
-    const BitmapHandle work(CreateCompatibleBitmap(target, size.cx, size.cy));
-    if (!mask || !workDc || !pictureDc || !maskDc || !work) return;
-    const SelectedObject workSelected(workDc.Get(), work.Get());
-    const SelectedObject pictureSelected(pictureDc.Get(), bitmap_.Get());
-    const SelectedObject maskSelected(maskDc.Get(), mask.Get());
-    BitBlt(workDc.Get(), 0, 0, size.cx, size.cy, target, x, y, SRCCOPY);
-    // Monochrome to colour: mask bits 1 become white, 0 black.
-    SetBkColor(workDc.Get(), RGB(255, 255, 255));
-    SetTextColor(workDc.Get(), RGB(0, 0, 0));
-    // target ^ picture, then & mask, then ^ picture: the target comes back where the mask is 1
-    // (white picture), the picture stays where it is 0.
-    BitBlt(workDc.Get(), 0, 0, size.cx, size.cy, pictureDc.Get(), 0, 0, SRCINVERT);
-    BitBlt(workDc.Get(), 0, 0, size.cx, size.cy, maskDc.Get(), 0, 0, SRCAND);
-    BitBlt(workDc.Get(), 0, 0, size.cx, size.cy, pictureDc.Get(), 0, 0, SRCINVERT);
-    BitBlt(target, x, y, size.cx, size.cy, workDc.Get(), 0, 0, SRCCOPY);
+    if (target == nullptr || size.cx <= 0 || size.cy <= 0 || !PrepareDrawing(target)) return;
+    MemoryDc source(target);
+    if (!source) return;
+    // Monochrome to colour takes the target's colours: mask bits 1 become white, 0 black. The
+    // target keeps its pixels where the mask is 1 (white picture), and the picture comes in
+    // where it is 0.
+    const COLORREF background = SetBkColor(target, RGB(255, 255, 255));
+    const COLORREF text = SetTextColor(target, RGB(0, 0, 0));
+    {
+        const SelectedObject maskSelected(source.Get(), mask_.Get());
+        BitBlt(target, x, y, size.cx, size.cy, source.Get(), 0, 0, SRCAND);
+    }
+    {
+        const SelectedObject inkSelected(source.Get(), inkOnBlack_.Get());
+        BitBlt(target, x, y, size.cx, size.cy, source.Get(), 0, 0, SRCPAINT);
+    }
+    SetBkColor(target, background);
+    SetTextColor(target, text);
 }
 
 void CTransBmp::DrawStretched(HDC target, int x, int y, int width, int height) const {

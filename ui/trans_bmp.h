@@ -41,7 +41,13 @@ class CTransBmp {
     void DrawStretched(const CBufferDC& target, int x, int y, int width, int height) const;
 
   private:
+    // The mask and the picture with its white made black, made at the first draw and kept: the
+    // picture never changes, and a panel draws it twice a second.
+    bool PrepareDrawing(HDC reference) const;
+
     BitmapHandle bitmap_;
+    mutable BitmapHandle mask_;
+    mutable BitmapHandle inkOnBlack_;
 };
 
 }  // namespace solvane::ui

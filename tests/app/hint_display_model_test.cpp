@@ -157,6 +157,38 @@ TEST_F(HintDisplayTest, AnEmptyAdviceAfterAMarkerResetsTheBlink) {
     EXPECT_EQ(model_.MarkerStyle(), kMarkerGem);
 }
 
+// The window repaints only when NextPaint differs from the last paint: a still table without a
+// marker needs none, a blinking marker needs every one, and a shown-once marker one more to go.
+TEST_F(HintDisplayTest, NextPaintForetellsThePaintWithoutMovingTheBlink) {
+    model_.SetTableState(StateWith({12}));
+    HintPaint last = model_.Paint(true);
+    model_.SetTableState(StateWith({12}));
+    EXPECT_EQ(model_.NextPaint(true), last);
+    model_.SetTableState(StateWith({13}));
+    EXPECT_NE(model_.NextPaint(true), last);
+    last = model_.Paint(true);
+
+    model_.SetTableState(StateWith({19, 20}));
+    for (int32_t pass = 0; pass < 4; ++pass) {
+        model_.SetAdvice({CallButton});
+        const int32_t countBefore = model_.PaintCount();
+        const bool phaseBefore = model_.BlinkPhase();
+        const HintPaint next = model_.NextPaint(true);
+        EXPECT_EQ(model_.PaintCount(), countBefore);
+        EXPECT_EQ(model_.BlinkPhase(), phaseBefore);
+        EXPECT_NE(next, last) << "pass " << pass;
+        last = model_.Paint(true);
+        EXPECT_EQ(next, last);
+    }
+
+    model_.SetAdvice({FoldButton});
+    last = model_.Paint(false);
+    ASSERT_NE(last.markerStyle, 0);
+    EXPECT_NE(model_.NextPaint(false), last);
+    last = model_.Paint(false);
+    EXPECT_EQ(model_.NextPaint(false), last);
+}
+
 TEST_F(HintDisplayTest, AShortStateDrawsWhatItHoldsAndNeverRaises) {
     model_.SetTableState("..............X");  // 15 long: X at 14
     model_.SetAdvice({FoldButton});
