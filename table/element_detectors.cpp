@@ -59,9 +59,22 @@ bool GameScreen::SearchTemplates(std::span<const int32_t> templates, const Rect&
         };
         bool seen = search(CachedTemplate(id));
         // Only a calibration holds further looks: the built-in pictures search as they always did.
-        for (const Image& look : CachedFurtherLooks(id)) {
+        const std::span<const Image> furtherLooks = CachedFurtherLooks(id);
+        for (const Image& look : furtherLooks) {
             if (seen) break;
             seen = search(look);
+        }
+        // Looks that vary from shot to shot are a browser's text drawn at a fraction of a pixel
+        // that moves between scenes: it may come out in a way no shot has shown yet, and is then
+        // taken with a share of its pixels off. A set whose calibration saw any look vary is of
+        // such a drawing throughout; the built-in sets have no further looks.
+        if (!seen && CachedSetHasFurtherLooks()) {
+            seen =
+                FindBitmapTolerant(region, CachedTemplate(id), found, kVaryingLookMismatchPercent);
+            for (const Image& look : furtherLooks) {
+                if (seen) break;
+                seen = FindBitmapTolerant(region, look, found, kVaryingLookMismatchPercent);
+            }
         }
         if (seen) {
             hit = {found.x + rect.left, found.y + rect.top};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "base/debug_log.h"
 #include "platform/platform.h"
@@ -23,6 +24,7 @@ struct CachedEntry {
 struct TemplateCache {
     uint64_t generation = 0;
     std::map<int32_t, CachedEntry> entries;
+    std::optional<bool> anyFurtherLooks;
 };
 
 TemplateCache& Cache() {
@@ -60,6 +62,7 @@ CachedEntry& EntryOf(int32_t id) {
     TemplateCache& cache = Cache();
     if (cache.generation != platform::ServicesGeneration()) {
         cache.entries.clear();
+        cache.anyFurtherLooks.reset();
         cache.generation = platform::ServicesGeneration();
     }
     return cache.entries[id];
@@ -81,6 +84,17 @@ std::span<const Image> CachedFurtherLooks(int32_t id) {
     CachedEntry& entry = EntryOf(id);
     if (entry.image.Empty()) Load(id, entry);
     return entry.furtherLooks;
+}
+
+bool CachedSetHasFurtherLooks() {
+    EntryOf(kTablePieceTemplate);  // brings the cache to the services' generation
+    std::optional<bool>& any = Cache().anyFurtherLooks;
+    if (!any) {
+        const std::vector<int32_t> ids = ReaderTemplateIds();
+        any = std::any_of(ids.begin(), ids.end(),
+                          [](int32_t id) { return !CachedFurtherLooks(id).empty(); });
+    }
+    return *any;
 }
 
 std::string TemplateLoadError(int32_t id) {

@@ -26,6 +26,9 @@ bool CachedTemplateResampled(int32_t id);
 // may save some; the built-in pictures have none), loaded with the template and kept alike.
 // Searches try them, in order, after the template's own picture.
 std::span<const Image> CachedFurtherLooks(int32_t id);
+// Whether any template the reader uses holds a further look: the set is a calibration of a
+// drawing whose looks vary.
+bool CachedSetHasFurtherLooks();
 
 // At most this many further looks of one template are loaded.
 inline constexpr int32_t kMaxFurtherLooks = 16;

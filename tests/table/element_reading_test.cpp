@@ -96,6 +96,62 @@ TEST_F(TableReadingTest, PanelAnchorLooksOnlyAtDialogsAndEmptiesTheCards) {
     EXPECT_TRUE(TableCards.empty());
 }
 
+// A calibration of a browser's drawing: the Check pictures each have a share of their pixels
+// off from what the table shows (text drawn at another fraction of a pixel), and, when asked,
+// the set holds a further look of some template, as a calibration does when looks vary.
+class VaryingLooks : public platform::Resources {
+  public:
+    VaryingLooks(platform::Resources& builtIn, int32_t offEvery, bool furtherLook)
+        : builtIn_(builtIn), offEvery_(offEvery), furtherLook_(furtherLook) {}
+
+    Image LoadBitmap(int32_t id) override {
+        Image image = builtIn_.LoadBitmap(id);
+        if (id != 169 && id != 170) return image;
+        int32_t n = 0;
+        for (int32_t y = 0; y < image.Height(); ++y)
+            for (int32_t x = 0; x < image.Width(); ++x)
+                if (++n % offEvery_ == 0) {
+                    const Bgr c = image.At(x, y);
+                    image.Set(x, y,
+                              {static_cast<uint8_t>(255 - c.b), static_cast<uint8_t>(255 - c.g),
+                               static_cast<uint8_t>(255 - c.r)});
+                }
+        return image;
+    }
+    Image LoadFurtherLook(int32_t id, int32_t look) override {
+        // A look of the fold button no scene here shows.
+        return furtherLook_ && id == 167 && look == 1 ? builtIn_.LoadBitmap(168) : Image{};
+    }
+
+  private:
+    platform::Resources& builtIn_;
+    int32_t offEvery_;
+    bool furtherLook_;
+};
+
+TEST_F(TableReadingTest, ACalibrationWhoseLooksVaryTakesAButtonWithAFewPixelsOff) {
+    struct Case {
+        const char* name;
+        int32_t offEvery;
+        bool furtherLook;
+        TableState expected;
+    };
+    const Case cases[] = {
+        {"a tenth off, looks vary", 10, true, StateWith({21})},
+        {"a tenth off, no look varies (as the built-in sets)", 10, false, StateWith({})},
+        {"a quarter off, looks vary", 4, true, StateWith({})},
+    };
+    for (const Case& c : cases) {
+        VaryingLooks looks(resources_, c.offEvery, c.furtherLook);
+        platform::Services services;
+        services.resources = &looks;
+        platform::InstallServices(services);
+        GameScreen screen;
+        Show(screen, TableScene({21}, "check light"));
+        EXPECT_EQ(screen.ReadElements(), c.expected) << c.name;
+    }
+}
+
 TEST_F(TableReadingTest, RowMarkerMovesTheActionButtonsBeforeTheyAreSearched) {
     const Scene scene = TableScene({19, 20, 22, 24}, "marker dark");
     GameScreen screen;
