@@ -59,22 +59,35 @@ bool GameScreen::SearchTemplates(std::span<const int32_t> templates, const Rect&
         };
         bool seen = search(CachedTemplate(id));
         // Only a calibration holds further looks: the built-in pictures search as they always did.
-        const std::span<const Image> furtherLooks = CachedFurtherLooks(id);
-        for (const Image& look : furtherLooks) {
+        for (const Image& look : CachedFurtherLooks(id)) {
             if (seen) break;
             seen = search(look);
         }
-        // Looks that vary from shot to shot are a browser's text drawn at a fraction of a pixel
-        // that moves between scenes: it may come out in a way no shot has shown yet, and is then
-        // taken with a share of its pixels off. A set whose calibration saw any look vary is of
-        // such a drawing throughout; the built-in sets have no further looks.
-        if (!seen && CachedSetHasFurtherLooks()) {
-            seen =
-                FindBitmapTolerant(region, CachedTemplate(id), found, kVaryingLookMismatchPercent);
-            for (const Image& look : furtherLooks) {
-                if (seen) break;
-                seen = FindBitmapTolerant(region, look, found, kVaryingLookMismatchPercent);
-            }
+        if (seen) {
+            hit = {found.x + rect.left, found.y + rect.top};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameScreen::SearchElementTemplates(std::span<const int32_t> templates, const Rect& rect,
+                                        int32_t tolerance, Point& hit) const {
+    if (SearchTemplates(templates, rect, tolerance, hit)) return true;
+    // Looks that vary from shot to shot are a browser's text drawn at a fraction of a pixel that
+    // moves between scenes: it may come out in a way no shot has shown yet, and is then taken
+    // with a share of its pixels off. A set whose calibration saw any look vary is of such a
+    // drawing throughout; the built-in sets have no further looks.
+    if (!CachedSetHasFurtherLooks()) return false;
+    const Image& region = regions_.Crop(gameWindow_, rect);
+    const ToleranceScope scope(tolerance);
+    for (const int32_t id : templates) {
+        Point found;
+        bool seen =
+            FindBitmapTolerant(region, CachedTemplate(id), found, kVaryingLookMismatchPercent);
+        for (const Image& look : CachedFurtherLooks(id)) {
+            if (seen) break;
+            seen = FindBitmapTolerant(region, look, found, kVaryingLookMismatchPercent);
         }
         if (seen) {
             hit = {found.x + rect.left, found.y + rect.top};
@@ -97,8 +110,8 @@ char GameScreen::DetectDialogButton(int32_t slot) {
 char GameScreen::DetectFixedElement(int32_t slot) {
     const ElementDetector detector = DetectorFor(slot);
     Point hit;
-    return SearchTemplates(detector.templates, rects_[static_cast<std::size_t>(slot)],
-                           detector.tolerance, hit)
+    return SearchElementTemplates(detector.templates, rects_[static_cast<std::size_t>(slot)],
+                                  detector.tolerance, hit)
                ? 'X'
                : '.';
 }

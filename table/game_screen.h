@@ -133,6 +133,12 @@ class GameScreen {
     // One template search in the slot's rectangle with a tolerance; the centre of the first hit.
     bool SearchTemplates(std::span<const int32_t> templates, const Rect& rect, int32_t tolerance,
                          Point& hit) const;
+    // SearchTemplates, and then, for a set whose looks vary, each template again with a share of
+    // its pixels allowed off. Only for the action buttons, whose rectangles are small and fixed:
+    // the anchors' and dialogs' wide regions would pay for it in every pass, and an anchor's
+    // place must be exact.
+    bool SearchElementTemplates(std::span<const int32_t> templates, const Rect& rect,
+                                int32_t tolerance, Point& hit) const;
     // A dialog detector: on a hit the slot's rectangle moves onto the button.
     char DetectDialogButton(int32_t slot);
     // An action-button detector: the rectangle stays.
