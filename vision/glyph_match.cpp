@@ -19,6 +19,13 @@ int32_t SafetyMargin(int32_t word) {
     return word >= 2 && word <= 100 ? word : 0;
 }
 
+// Leaving the shaded edges out leaves out most of what tells two characters' anti-aliased looks
+// apart and what told one look from another of the same character, so the scores of the
+// comparison over clear pixels lie closer together: half the set's margin, rounded up.
+int32_t ClearPixelMargin(int32_t margin) {
+    return (margin + 1) / 2;
+}
+
 // One picture's side of the walk over a single row: the remainder of the current run and
 // whether that run is ink. Entering a run adds its whole length to the ink count when it is ink.
 struct RowCursor {
@@ -143,6 +150,59 @@ int32_t ShiftedScore(const InkRows& glyph, const InkRows& tableGlyph) {
     return Score(bestOverlap, most, most);
 }
 
+bool InkAt(const InkRows& rows, int64_t r, int64_t c) {
+    if (r < 0 || r >= static_cast<int64_t>(rows.size())) return false;
+    const std::vector<bool>& row = rows[static_cast<size_t>(r)];
+    return c >= 0 && c < static_cast<int64_t>(row.size()) && row[static_cast<size_t>(c)];
+}
+
+// Where a letter falls between pixels decides which of its edge pixels come out within the ink
+// tolerance, so the same letter cut at two places differs along its edges. Compared over the
+// pixels drawn clearly, at the best of the positions up to a pixel off: the share of agreeing
+// ink among the pixels where either has ink. Table ink beyond the picture's rows and the rows
+// next to them disagrees.
+int32_t ClearPixelScore(const InkRows& glyph, const GlyphEdges& edges, const InkRows& tableGlyph) {
+    const int64_t tableInk = InkCount(tableGlyph);
+    const auto rows = static_cast<int64_t>(glyph.size());
+    const auto columns = rows == 0 ? int64_t{0} : static_cast<int64_t>(glyph[0].size());
+    int32_t best = 0;
+    for (int64_t dy = -1; dy <= 1; ++dy) {
+        for (int64_t dx = -1; dx <= 1; ++dx) {
+            int64_t agree = 0;
+            int64_t disagree = 0;
+            int64_t tableInkSeen = 0;
+            for (int64_t r = -1; r <= rows; ++r) {
+                const std::vector<bool>& shaded = edges.shaded[static_cast<size_t>(r + 1)];
+                for (int64_t c = 0; c < columns; ++c) {
+                    const bool tableInked = InkAt(tableGlyph, r + dy, c + dx);
+                    tableInkSeen += tableInked ? 1 : 0;
+                    if (shaded[static_cast<size_t>(c)]) continue;
+                    const bool inked = InkAt(glyph, r, c);
+                    if (inked && tableInked) {
+                        ++agree;
+                    } else if (inked || tableInked) {
+                        ++disagree;
+                    }
+                }
+            }
+            disagree += tableInk - tableInkSeen;
+            if (agree > 0) best = std::max(best, Score(agree, agree + disagree, 0));
+        }
+    }
+    return best;
+}
+
+// Edges that belong to this picture: a row above and below it, each as wide as the picture.
+bool EdgesFit(const GlyphEdges& edges, const GlyphRuns& glyph) {
+    if (edges.shaded.size() != glyph.RowCount() + 2) return false;
+    int64_t width = 0;
+    if (glyph.RowCount() > 0) {
+        for (const int32_t run : glyph.Row(0)) width += run;
+    }
+    return std::all_of(edges.shaded.begin(), edges.shaded.end(),
+                       [&](const auto& row) { return static_cast<int64_t>(row.size()) == width; });
+}
+
 }  // namespace
 
 GlyphRuns::GlyphRuns(const Image& glyph, ColorRef paper) {
@@ -202,6 +262,11 @@ int32_t ScoreGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, size_
     return Score(overlap, inkG, inkT);
 }
 
+bool SetHasSafetyMargin(std::span<const int32_t> table, int32_t setId) {
+    const size_t header = FindGlyphSet(table, setId);
+    return header + kHeaderWords <= table.size() && SafetyMargin(table[header + 2]) > 0;
+}
+
 size_t FindGlyphSet(std::span<const int32_t> table, int32_t setId) {
     size_t header = 0;
     while (header + kHeaderWords <= table.size()) {
@@ -217,21 +282,31 @@ size_t FindGlyphSet(std::span<const int32_t> table, int32_t setId) {
 
 namespace {
 
+// How a walk over a set scores each table glyph.
+enum class Comparison {
+    InPlace,      // the run lists as they stand
+    Shifted,      // the best of the picture's positions up to a pixel off
+    ClearPixels,  // shifted, and only over the pixels the edges say were drawn clearly
+};
+
 // One walk over a set: the best glyph reaching the threshold, refused when a glyph of another
-// character scores within the margin of it. Shifted, each glyph scores at its best position up
-// to a pixel off.
+// character scores within the margin of it.
 char BestOfSet(const GlyphRuns& glyph, std::span<const int32_t> table, size_t first,
-               int32_t threshold, int32_t margin, bool shifted) {
+               int32_t threshold, int32_t margin, Comparison comparison, const GlyphEdges* edges) {
     int32_t best = 0;
     char answer = '.';
     // The best score of each character, for the margin over the nearest other character.
     std::array<int32_t, 256> bestOf{};
-    const InkRows ink = shifted ? InkOf(glyph) : InkRows{};
+    const InkRows ink = comparison != Comparison::InPlace ? InkOf(glyph) : InkRows{};
     size_t pos = first;
     while (pos < table.size() && table[pos] != GLYPHSET_END) {
         const size_t start = pos;
         int32_t score = ScoreGlyph(glyph, table, pos);
-        if (shifted) score = std::max(score, ShiftedScore(ink, InkOf(table, start)));
+        if (comparison == Comparison::Shifted) {
+            score = std::max(score, ShiftedScore(ink, InkOf(table, start)));
+        } else if (comparison == Comparison::ClearPixels) {
+            score = ClearPixelScore(ink, *edges, InkOf(table, start));
+        }
         const bool coded = TableGlyphEnded(table, pos - 1);
         if (coded) {
             const char character = GlyphCodeCharacter(table[pos - 1]);
@@ -253,17 +328,24 @@ char BestOfSet(const GlyphRuns& glyph, std::span<const int32_t> table, size_t fi
 
 }  // namespace
 
-char MatchGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, int32_t setId, bool exact) {
+char MatchGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, int32_t setId, bool exact,
+                const GlyphEdges* edges) {
     const size_t header = FindGlyphSet(table, setId);
     if (header == table.size()) return '.';
     const int32_t threshold = exact ? kExactThreshold : table[header + 1];
     const int32_t margin = SafetyMargin(table[header + 2]);
     const size_t first = header + kHeaderWords;
-    const char answer = BestOfSet(glyph, table, first, threshold, margin, false);
+    const char answer =
+        BestOfSet(glyph, table, first, threshold, margin, Comparison::InPlace, nullptr);
     // A set with a margin is a calibration of a browser's drawing: a glyph none of its looks
-    // matches in place is tried a pixel off. The built-in sets compare as they always did.
-    if (answer != '.' || margin == 0) return answer;
-    return BestOfSet(glyph, table, first, threshold, margin, true);
+    // matches in place is tried a pixel off, then without its shaded edges. The built-in sets
+    // compare as they always did, and an exact match is one in place.
+    if (answer != '.' || margin == 0 || exact) return answer;
+    const char shifted =
+        BestOfSet(glyph, table, first, threshold, margin, Comparison::Shifted, nullptr);
+    if (shifted != '.' || edges == nullptr || !EdgesFit(*edges, glyph)) return shifted;
+    return BestOfSet(glyph, table, first, threshold, ClearPixelMargin(margin),
+                     Comparison::ClearPixels, edges);
 }
 
 }  // namespace solvane

@@ -31,6 +31,14 @@ class GlyphRuns {
     std::vector<size_t> rowEnds_;
 };
 
+// Which pixels around a glyph picture were drawn as neither ink nor paper: the shaded edges of a
+// browser's anti-aliased letter. Row 0 is the row above the picture, row r + 1 its row r, the
+// last row the one below; each row is as wide as the picture. A pixel beyond the drawn picture
+// is shaded, since nothing is known of it.
+struct GlyphEdges {
+    std::vector<std::vector<bool>> shaded;
+};
+
 // How well a picture matches the table glyph starting at word `pos`: the integer part of
 // overlap / max(ink of either) x 100, 0 when neither has ink. Walks both run lists in step.
 // Reads nothing outside the table; on return `pos` is just past the glyph's code word.
@@ -42,8 +50,14 @@ int32_t ScoreGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, size_
 // word, 2 to 100) also answers "." when a glyph of another character scores within M of the
 // best: a glyph that cannot be told apart is refused rather than guessed. Such a set (a
 // calibration of a browser's drawing) tries a glyph it cannot read in place once more, scoring
-// each table glyph at the best of the picture's positions up to one pixel off each way.
-char MatchGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, int32_t setId, bool exact);
+// each table glyph at the best of the picture's positions up to one pixel off each way; and
+// given the glyph's edges, a last time comparing only the pixels drawn clearly as ink or paper.
+char MatchGlyph(const GlyphRuns& glyph, std::span<const int32_t> table, int32_t setId, bool exact,
+                const GlyphEdges* edges = nullptr);
+
+// Whether the set with id `setId` carries a safety margin: a calibration of a browser's drawing,
+// the only kind of set that MatchGlyph's edges serve.
+bool SetHasSafetyMargin(std::span<const int32_t> table, int32_t setId);
 
 // The word index of the header of the set with id `setId`, or table.size() when there is none.
 // Only set headers are compared, never the runs inside a set.

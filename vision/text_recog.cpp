@@ -7,6 +7,7 @@
 
 #include "base/bmp_file.h"
 #include "base/debug_log.h"
+#include "base/geometry.h"
 #include "vision/active_glyph_table.h"
 #include "vision/bitmap_checksum.h"
 #include "vision/capture.h"
@@ -58,6 +59,24 @@ int32_t NextSearchColumn(int32_t start, int32_t end, int32_t gap) {
     return static_cast<int32_t>(std::min<int64_t>(next, std::numeric_limits<int32_t>::max()));
 }
 
+// A pixel the two-colour picture made paper although it was drawn neither as paper nor within
+// the ink tolerance; beyond the captured picture, unknown and so shaded too.
+GlyphEdges ShadedEdges(const Image& captured, const Image& separated, ColorRef ink, ColorRef paper,
+                       const Rect& around) {
+    const Bgr inkPixel = BgrOf(ink);
+    const Bgr paperPixel = BgrOf(paper);
+    GlyphEdges edges;
+    for (int32_t y = around.top; y <= around.bottom; ++y) {
+        std::vector<bool>& row = edges.shaded.emplace_back();
+        for (int32_t x = around.left; x <= around.right; ++x) {
+            const bool known = captured.Contains(x, y) && separated.Contains(x, y);
+            row.push_back(!known ||
+                          (separated.At(x, y) != inkPixel && captured.At(x, y) != paperPixel));
+        }
+    }
+    return edges;
+}
+
 }  // namespace
 
 void TextRecog::Init(platform::WindowHandle window, int32_t originX, int32_t originY,
@@ -73,10 +92,14 @@ std::string TextRecog::ReadText(int32_t left, int32_t top, int32_t right, int32_
                                 int32_t gap, bool trim) {
     const std::string prefix = capture ? CaptureFilePrefix(programPath_) : std::string();
     std::string text;
-    for (const Image& glyph :
-         CutGlyphs(left, top, right, bottom, ink, paper, tolerance, gap, trim)) {
-        const char ch = RecognizeGlyph(glyph, paper, capture);
-        if (ch == '.' && capture) CaptureGlyph(glyph, paper, prefix);
+    // Only a calibration of a browser's drawing looks at the edges; the built-in sets cost
+    // nothing more.
+    const bool withEdges = SetHasSafetyMargin(ActiveGlyphTable(), glyphSet_);
+    for (const CutGlyph& glyph : CutGlyphsWithEdges(left, top, right, bottom, ink, paper, tolerance,
+                                                    gap, trim, withEdges)) {
+        const char ch =
+            RecognizeGlyph(glyph.picture, paper, capture, withEdges ? &glyph.edges : nullptr);
+        if (ch == '.' && capture) CaptureGlyph(glyph.picture, paper, prefix);
         text += ch;
     }
     return text;
@@ -85,16 +108,27 @@ std::string TextRecog::ReadText(int32_t left, int32_t top, int32_t right, int32_
 std::vector<Image> TextRecog::CutGlyphs(int32_t left, int32_t top, int32_t right, int32_t bottom,
                                         ColorRef ink, ColorRef paper, int32_t tolerance,
                                         int32_t gap, bool trim) const {
-    Image separated;
-    {
-        Image captured;
-        CaptureRect(window_, left, top, right, bottom, captured, false);
-        SeparateColor(captured, ink, paper, separated, tolerance);
+    std::vector<Image> pictures;
+    for (CutGlyph& glyph :
+         CutGlyphsWithEdges(left, top, right, bottom, ink, paper, tolerance, gap, trim, false)) {
+        pictures.push_back(std::move(glyph.picture));
     }
+    return pictures;
+}
+
+std::vector<TextRecog::CutGlyph> TextRecog::CutGlyphsWithEdges(int32_t left, int32_t top,
+                                                               int32_t right, int32_t bottom,
+                                                               ColorRef ink, ColorRef paper,
+                                                               int32_t tolerance, int32_t gap,
+                                                               bool trim, bool withEdges) const {
+    Image captured;
+    Image separated;
+    CaptureRect(window_, left, top, right, bottom, captured, false);
+    SeparateColor(captured, ink, paper, separated, tolerance);
     const int32_t lastRowExclusive =
         static_cast<int32_t>(std::clamp<int64_t>(int64_t{bottom} - top, 0, separated.Height()));
 
-    std::vector<Image> glyphs;
+    std::vector<CutGlyph> glyphs;
     int32_t x = 0;
     for (;;) {
         const int32_t start = FindGlyphStart(separated, left, top, right, bottom, x, ink);
@@ -115,9 +149,12 @@ std::vector<Image> TextRecog::CutGlyphs(int32_t left, int32_t top, int32_t right
             topRow = first.y;
             bottomRow = last.y;
         }
-        Image glyph;
-        CropBitmap(separated, start, topRow, end, bottomRow, glyph);
-        glyphs.push_back(std::move(glyph));
+        CutGlyph& glyph = glyphs.emplace_back();
+        CropBitmap(separated, start, topRow, end, bottomRow, glyph.picture);
+        if (withEdges) {
+            glyph.edges = ShadedEdges(captured, separated, ink, paper,
+                                      {start, topRow - 1, end, bottomRow + 1});
+        }
         x = NextSearchColumn(start, end, gap);
     }
     return glyphs;
@@ -151,8 +188,9 @@ int32_t TextRecog::FindGlyphEnd(const Image& bitmap, int32_t left, int32_t top, 
     return -1;
 }
 
-char TextRecog::RecognizeGlyph(const Image& glyph, ColorRef paper, bool exact) const {
-    return MatchGlyph(GlyphRuns(glyph, paper), ActiveGlyphTable(), glyphSet_, exact);
+char TextRecog::RecognizeGlyph(const Image& glyph, ColorRef paper, bool exact,
+                               const GlyphEdges* edges) const {
+    return MatchGlyph(GlyphRuns(glyph, paper), ActiveGlyphTable(), glyphSet_, exact, edges);
 }
 
 bool TextRecog::CaptureGlyph(const Image& glyph, ColorRef paper, std::string_view prefix) {

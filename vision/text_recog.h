@@ -7,6 +7,7 @@
 
 #include "base/image.h"
 #include "platform/platform.h"
+#include "vision/glyph_match.h"
 
 namespace solvane {
 
@@ -48,7 +49,9 @@ class TextRecog {
 
     // The character of the current set's best glyph for this picture, '.' when no glyph reaches
     // the set's threshold (100 when exact). Pixels equal to paper are paper, all others ink.
-    char RecognizeGlyph(const Image& glyph, ColorRef paper, bool exact) const;
+    // The glyph's shaded edges, when known, let a calibrated set look past them.
+    char RecognizeGlyph(const Image& glyph, ColorRef paper, bool exact,
+                        const GlyphEdges* edges = nullptr) const;
 
     // Saves a new glyph picture as prefix + N + ".bmp" (N counts the saved glyphs of this
     // process, without gaps) and logs its run list in the table's format. A picture saved
@@ -66,6 +69,16 @@ class TextRecog {
     int32_t GlyphSet() const { return glyphSet_; }
 
   private:
+    struct CutGlyph {
+        Image picture;
+        GlyphEdges edges;
+    };
+    // CutGlyphs, with each glyph's shaded edges in the picture as captured when asked for.
+    std::vector<CutGlyph> CutGlyphsWithEdges(int32_t left, int32_t top, int32_t right,
+                                             int32_t bottom, ColorRef ink, ColorRef paper,
+                                             int32_t tolerance, int32_t gap, bool trim,
+                                             bool withEdges) const;
+
     platform::WindowHandle window_ = platform::WindowHandle::None;
     int32_t originX_ = 0;
     int32_t originY_ = 0;

@@ -153,6 +153,52 @@ TEST(MatchGlyph, ASetWithAMarginFindsAGlyphOnePixelOff) {
     }
 }
 
+// A bar two pixels wide, its right column drawn by a browser as a shaded edge that missed the
+// ink tolerance: the two-colour picture keeps one column.
+GlyphEdges EdgesOfABarWithAShadedRightColumn(bool rowBelowShaded) {
+    GlyphEdges edges;
+    edges.shaded.assign(6, std::vector<bool>(4, false));
+    for (size_t row = 1; row <= 4; ++row) edges.shaded[row][2] = true;
+    edges.shaded[5][2] = rowBelowShaded;
+    return edges;
+}
+
+TEST(MatchGlyph, ACalibratedSetLooksPastShadedEdges) {
+    const GlyphRuns halfBar(PictureOf({".#..", ".#..", ".#..", ".#.."}), testing::kWhite);
+    // 'a' is the whole bar; 'b' the bar with one more pixel in the row below it.
+    const auto table = [](int32_t margin) {
+        return std::vector<int32_t>{9, 60, margin, 1, 2, 1,    0, 1, 2, 1, 0, 1, 2,    1,
+                                    0, 1,  2,      1, 0, -'a', 1, 2, 1, 0, 1, 2, 1,    0,
+                                    1, 2,  1,      0, 1, 2,    1, 0, 2, 1, 1, 0, -'b', 2000};
+    };
+    const GlyphEdges clearBelow = EdgesOfABarWithAShadedRightColumn(false);
+    const GlyphEdges shadedBelow = EdgesOfABarWithAShadedRightColumn(true);
+    GlyphEdges wrongSize = clearBelow;
+    wrongSize.shaded.pop_back();
+    GlyphEdges allShaded = clearBelow;
+    for (auto& row : allShaded.shaded) row.assign(4, true);
+    struct Case {
+        const char* what;
+        int32_t margin;
+        const GlyphEdges* edges;
+        char read;
+    };
+    const Case cases[] = {
+        {"without edges, half the bar is too little", 15, nullptr, '.'},
+        {"the shaded column left out: all of 'a', 'b' off by its extra pixel", 15, &clearBelow,
+         'a'},
+        {"'b' differs only where the drawing is shaded: no telling them apart", 15, &shadedBelow,
+         '.'},
+        {"a built-in set compares as it always did", 0, &clearBelow, '.'},
+        {"edges of another picture are not used", 15, &wrongSize, '.'},
+        {"nothing clear, nothing to go by", 15, &allShaded, '.'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MatchGlyph(halfBar, table(c.margin), 9, false, c.edges), c.read) << c.what;
+    }
+    EXPECT_EQ(MatchGlyph(halfBar, table(15), 9, true, &clearBelow), '.') << "exact is in place";
+}
+
 TEST(MatchGlyph, TwoLooksOfOneCharacterAreNoRivals) {
     // Two looks of 'g', 10 and 8 pixels: a picture of 9 scores 90 and 88, both 'g'.
     const std::vector<int32_t> table = {9, 60, 10, 1, 10, 1, 0, -'g', 1, 8, 3, 0, -'g', 2000};
