@@ -12,6 +12,7 @@
 #include "table/template_cache.h"
 #include "table/tolerance_scope.h"
 #include "vision/capture.h"
+#include "vision/envelope_search.h"
 #include "vision/template_search.h"
 #include "vision/window_search.h"
 
@@ -75,23 +76,18 @@ bool GameScreen::SearchElementTemplates(std::span<const int32_t> templates, cons
                                         int32_t tolerance, Point& hit) const {
     if (SearchTemplates(templates, rect, tolerance, hit)) return true;
     // Looks that vary from shot to shot are a browser's text drawn at a fraction of a pixel that
-    // moves between scenes: it may come out in a way no shot has shown yet, and is then taken
-    // with a share of its pixels off. A set whose calibration saw any look vary is of such a
-    // drawing throughout; the built-in sets have no further looks.
+    // moves between scenes: it may come out in a way no shot has shown yet, its edge pixels
+    // shaded between their neighbours' colours. A set whose calibration saw any look vary is of
+    // such a drawing throughout; the built-in sets have no further looks.
     if (!CachedSetHasFurtherLooks()) return false;
     const Image& region = regions_.Crop(gameWindow_, rect);
-    const ToleranceScope scope(tolerance);
     for (const int32_t id : templates) {
-        Point found;
-        bool seen =
-            FindBitmapTolerant(region, CachedTemplate(id), found, kVaryingLookMismatchPercent);
-        for (const Image& look : CachedFurtherLooks(id)) {
-            if (seen) break;
-            seen = FindBitmapTolerant(region, look, found, kVaryingLookMismatchPercent);
-        }
-        if (seen) {
-            hit = {found.x + rect.left, found.y + rect.top};
-            return true;
+        for (const TemplateEnvelope& look : CachedEnvelopes(id, tolerance)) {
+            Point found;
+            if (FindWithinEnvelope(region, look, found, kVaryingLookOutsidePercent)) {
+                hit = {found.x + rect.left, found.y + rect.top};
+                return true;
+            }
         }
     }
     return false;

@@ -19,6 +19,8 @@ struct CachedEntry {
     // The reason of the last failed load; empty once loaded.
     std::string error;
     bool resampled = false;
+    std::vector<TemplateEnvelope> envelopes;
+    int32_t envelopeTolerance = -1;
 };
 
 struct TemplateCache {
@@ -84,6 +86,19 @@ std::span<const Image> CachedFurtherLooks(int32_t id) {
     CachedEntry& entry = EntryOf(id);
     if (entry.image.Empty()) Load(id, entry);
     return entry.furtherLooks;
+}
+
+std::span<const TemplateEnvelope> CachedEnvelopes(int32_t id, int32_t tolerance) {
+    CachedEntry& entry = EntryOf(id);
+    if (entry.image.Empty()) Load(id, entry);
+    if (entry.image.Empty()) return {};
+    if (entry.envelopeTolerance != tolerance) {
+        entry.envelopes.clear();
+        entry.envelopes.emplace_back(entry.image, tolerance);
+        for (const Image& look : entry.furtherLooks) entry.envelopes.emplace_back(look, tolerance);
+        entry.envelopeTolerance = tolerance;
+    }
+    return entry.envelopes;
 }
 
 bool CachedSetHasFurtherLooks() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/image.h"
+#include "vision/envelope_search.h"
 
 namespace solvane {
 
@@ -29,6 +30,9 @@ std::span<const Image> CachedFurtherLooks(int32_t id);
 // Whether any template the reader uses holds a further look: the set is a calibration of a
 // drawing whose looks vary.
 bool CachedSetHasFurtherLooks();
+// The envelopes (TemplateEnvelope) of the template and of each further look, at this
+// tolerance; made at first use and kept with the pictures.
+std::span<const TemplateEnvelope> CachedEnvelopes(int32_t id, int32_t tolerance);
 
 // At most this many further looks of one template are loaded.
 inline constexpr int32_t kMaxFurtherLooks = 16;

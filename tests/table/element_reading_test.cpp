@@ -96,27 +96,23 @@ TEST_F(TableReadingTest, PanelAnchorLooksOnlyAtDialogsAndEmptiesTheCards) {
     EXPECT_TRUE(TableCards.empty());
 }
 
-// A calibration of a browser's drawing: the Check pictures each have a share of their pixels
-// off from what the table shows (text drawn at another fraction of a pixel), and, when asked,
-// the set holds a further look of some template, as a calibration does when looks vary.
+// A calibration of a browser's drawing: the Check pictures differ from what the table shows, and,
+// when asked, the set holds a further look of some template, as a calibration does when looks vary.
+enum class CheckPicture {
+    HalfPixelOff,  // the caption as drawn half a pixel further right
+    AnotherWord,   // the caption Call on the same button
+};
+
 class VaryingLooks : public platform::Resources {
   public:
-    VaryingLooks(platform::Resources& builtIn, int32_t offEvery, bool furtherLook)
-        : builtIn_(builtIn), offEvery_(offEvery), furtherLook_(furtherLook) {}
+    VaryingLooks(platform::Resources& builtIn, CheckPicture check, bool furtherLook)
+        : builtIn_(builtIn), check_(check), furtherLook_(furtherLook) {}
 
     Image LoadBitmap(int32_t id) override {
-        Image image = builtIn_.LoadBitmap(id);
+        const Image image = builtIn_.LoadBitmap(id);
         if (id != 169 && id != 170) return image;
-        int32_t n = 0;
-        for (int32_t y = 0; y < image.Height(); ++y)
-            for (int32_t x = 0; x < image.Width(); ++x)
-                if (++n % offEvery_ == 0) {
-                    const Bgr c = image.At(x, y);
-                    image.Set(x, y,
-                              {static_cast<uint8_t>(255 - c.b), static_cast<uint8_t>(255 - c.g),
-                               static_cast<uint8_t>(255 - c.r)});
-                }
-        return image;
+        return check_ == CheckPicture::HalfPixelOff ? HalfPixelOff(image)
+                                                    : builtIn_.LoadBitmap(171);
     }
     Image LoadFurtherLook(int32_t id, int32_t look) override {
         // A look of the fold button no scene here shows.
@@ -124,25 +120,40 @@ class VaryingLooks : public platform::Resources {
     }
 
   private:
+    static Image HalfPixelOff(const Image& image) {
+        Image moved = image;
+        for (int32_t y = 0; y < image.Height(); ++y) {
+            for (int32_t x = 0; x + 1 < image.Width(); ++x) {
+                const Bgr a = image.At(x, y);
+                const Bgr b = image.At(x + 1, y);
+                moved.Set(
+                    x, y,
+                    {static_cast<uint8_t>((a.b + b.b) / 2), static_cast<uint8_t>((a.g + b.g) / 2),
+                     static_cast<uint8_t>((a.r + b.r) / 2)});
+            }
+        }
+        return moved;
+    }
     platform::Resources& builtIn_;
-    int32_t offEvery_;
+    CheckPicture check_;
     bool furtherLook_;
 };
 
-TEST_F(TableReadingTest, ACalibrationWhoseLooksVaryTakesAButtonWithAFewPixelsOff) {
+TEST_F(TableReadingTest, ACalibrationWhoseLooksVaryTakesAButtonDrawnAFractionOfAPixelOff) {
     struct Case {
         const char* name;
-        int32_t offEvery;
+        CheckPicture check;
         bool furtherLook;
         TableState expected;
     };
     const Case cases[] = {
-        {"a tenth off, looks vary", 10, true, StateWith({21})},
-        {"a tenth off, no look varies (as the built-in sets)", 10, false, StateWith({})},
-        {"a quarter off, looks vary", 4, true, StateWith({})},
+        {"half a pixel off, looks vary", CheckPicture::HalfPixelOff, true, StateWith({21})},
+        {"half a pixel off, no look varies (as the built-in sets)", CheckPicture::HalfPixelOff,
+         false, StateWith({})},
+        {"another word, looks vary", CheckPicture::AnotherWord, true, StateWith({})},
     };
     for (const Case& c : cases) {
-        VaryingLooks looks(resources_, c.offEvery, c.furtherLook);
+        VaryingLooks looks(resources_, c.check, c.furtherLook);
         platform::Services services;
         services.resources = &looks;
         platform::InstallServices(services);
