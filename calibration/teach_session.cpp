@@ -256,7 +256,7 @@ void TeachSession::CutGlyphs(std::vector<TeachLine>& lines) {
     std::vector<std::string> problems;
     const std::vector<LabelledGlyph> glyphs =
         CutShotGlyphs(picture_, anchor_->point, scale_, cards_, problems);
-    const GlyphFileUpdate update = AddGlyphsToFile(files_.glyphFile, glyphs, problems);
+    const GlyphFileUpdate update = AddGlyphsToFile(files_.glyphFile, glyphs, scale_, problems);
     if (!update.error.empty()) {
         lines.push_back({TeachLine::Kind::Refused, update.error});
         return;

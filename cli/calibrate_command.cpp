@@ -286,7 +286,7 @@ int RunGlyphs(const CalibrateRequest& request) {
     std::vector<std::string> problems;
     const std::vector<LabelledGlyph> glyphs =
         CutShotGlyphs(shot.picture, *shot.anchor, shot.scale, cards, problems);
-    const GlyphFileUpdate update = AddGlyphsToFile(request.out, glyphs, problems);
+    const GlyphFileUpdate update = AddGlyphsToFile(request.out, glyphs, shot.scale, problems);
     if (!update.error.empty()) return Fail(update.error);
     std::printf("glyphs: %d added, %d already there\n", static_cast<int>(update.added),
                 static_cast<int>(update.known));
@@ -328,7 +328,8 @@ const CommandRegistration kRegistration{
      "    Cuts the rank and suit of each card the shot shows, as the reader cuts them, labels\n"
      "    them with the cards given (in read's order, \"..\" for an empty place; a ten gives\n"
      "    two glyphs, its one kept as '.') and adds the new ones to FILE, in the format of\n"
-     "    res/glyphs. The anchor is given or found with DIR's and the built-in templates.\n"
+     "    res/glyphs, which records the scale (--scale, as for templates): a file holds the\n"
+     "    glyphs of one scale. The anchor is given or found with DIR's and the built-in templates.\n"
      "    Use the results with read/play --res DIR --glyphs FILE, or put them beside\n"
      "    Solvane.exe as the folder \"templates\" and the file \"glyphs.txt\"."}};
 

@@ -84,6 +84,7 @@ GlyphFileTable LoadGlyphFile(const std::filesystem::path& file) {
         result.error = file.string() + ": " + result.error;
         return result;
     }
+    result.scale = GlyphTextScale(text.str());
     std::set<int32_t> ids;
     for (const GlyphSetArt& set : sets) {
         ids.insert(set.id);

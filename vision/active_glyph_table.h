@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ bool UsingOwnGlyphTable();
 struct GlyphFileTable {
     std::vector<int32_t> words;
     int32_t glyphs = 0;
+    // The scale the file says its glyphs were cut at; nothing when it does not say.
+    std::optional<DisplayScale> scale;
     std::string error;  // empty when the file was read
 };
 

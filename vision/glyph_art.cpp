@@ -10,6 +10,8 @@ namespace solvane {
 
 namespace {
 
+constexpr std::string_view kScaleWord = "scale ";
+
 constexpr char kPaper = '.';
 constexpr char kInk = '#';
 
@@ -147,6 +149,24 @@ std::vector<int32_t> GlyphTableWords(const std::vector<GlyphSetArt>& sets) {
     return words;
 }
 
+std::optional<DisplayScale> GlyphTextScale(std::string_view text) {
+    size_t at = 0;
+    while (at < text.size() && !text.substr(at).starts_with("set ")) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.starts_with(kScaleWord)) {
+            return DisplayScale::Parse(std::string(line.substr(kScaleWord.size())));
+        }
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
+std::string GlyphScaleLine(const DisplayScale& scale) {
+    return std::string(kScaleWord) + scale.Name() + "\n";
+}
+
 bool ParseGlyphSets(std::string_view text, std::vector<GlyphSetArt>& sets, std::string& error) {
     sets.clear();
     // Each set's text runs from its "set" line to the next; lines are numbered in the whole text.
@@ -169,7 +189,13 @@ bool ParseGlyphSets(std::string_view text, std::vector<GlyphSetArt>& sets, std::
         std::string_view line = text.substr(at, end - at);
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty() && !line.starts_with("//")) {
+        if (line.starts_with(kScaleWord)) {
+            if (!DisplayScale::Parse(std::string(line.substr(kScaleWord.size())))) {
+                error =
+                    LineError(lineNumber, "a scale from 100 % to 250 %, such as \"scale 150 %\"");
+                return false;
+            }
+        } else if (!line.empty() && !line.starts_with("//")) {
             error = LineError(lineNumber, "unexpected line before the first set");
             return false;
         }

@@ -2,13 +2,16 @@
 
 // The glyph sets as drawn text, the format of res/glyphs and of a user's calibrated glyph file:
 // a "set ID THRESHOLD RESERVED" line, then per glyph a "glyph C" line and its rows of '.' (paper)
-// and '#' (ink), blocks apart by blank lines; lines starting with // are notes.
+// and '#' (ink), blocks apart by blank lines; lines starting with // are notes. A calibrated file
+// says before its first set, in a "scale P %" line, the display scale its glyphs were cut at.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/display_scale.h"
 #include "base/image.h"
 
 namespace solvane {
@@ -35,6 +38,13 @@ bool ParseGlyphSet(std::string_view text, GlyphSetArt& set, std::string& error);
 // Parses a text of several sets, each starting at its "set" line (notes before the first set
 // are allowed). False with a message naming the line on any fault, or on a set id given twice.
 bool ParseGlyphSets(std::string_view text, std::vector<GlyphSetArt>& sets, std::string& error);
+
+// The scale of the text's "scale" line; nothing when it has none, as the built-in sets and files
+// from before scales were recorded. ParseGlyphSets refuses a scale line it cannot read.
+std::optional<DisplayScale> GlyphTextScale(std::string_view text);
+
+// The line that records the scale, with its line break.
+std::string GlyphScaleLine(const DisplayScale& scale);
 
 // The sets as text that ParseGlyphSets reads back unchanged.
 std::string FormatGlyphSets(const std::vector<GlyphSetArt>& sets);

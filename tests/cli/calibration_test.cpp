@@ -117,7 +117,7 @@ size_t CalibrateFromShots(practice::Skin skin, const fs::path& folder,
         std::vector<std::string> glyphProblems;
         const auto glyphs = CutCardGlyphs(recog, practice::TableAnchor(scene), scene.scale,
                                           LabelsOf(scene), glyphProblems);
-        AddGlyphsToFile(folder / "glyphs.txt", glyphs, glyphProblems);
+        AddGlyphsToFile(folder / "glyphs.txt", glyphs, scene.scale, glyphProblems);
         problems += glyphProblems.size();
     }
     return problems;
@@ -290,6 +290,28 @@ TEST(GlyphFile, SetsWrittenOutReadBackTheSameAndFaultsNameTheirLine) {
     EXPECT_NE(error.find("line 3"), std::string::npos) << error;
     EXPECT_FALSE(ParseGlyphSets("set 2002 60 0\n\nset 2003 60 0\nglyph h\n#..\n", back, error));
     EXPECT_NE(error.find("line 5"), std::string::npos) << error;
+}
+
+TEST(GlyphFile, RecordsTheScaleItsGlyphsWereCutAtAndTakesNoneCutAtAnother) {
+    const DisplayScale half = *DisplayScale::FromFactor(1.5);
+    const fs::path file =
+        fs::temp_directory_path() / ("solvane-scaled-glyphs-" + std::to_string(::getpid()));
+    fs::remove(file);
+    const std::vector<LabelledGlyph> glyphs{{GLYPHSET_SUIT, {'h', {".#.#.", "..#.."}}}};
+    std::vector<std::string> problems;
+    EXPECT_EQ(AddGlyphsToFile(file, glyphs, half, problems).added, 1);
+    EXPECT_EQ(LoadGlyphFile(file).scale, half);
+
+    const GlyphFileUpdate other = AddGlyphsToFile(file, glyphs, DisplayScale(), problems);
+    EXPECT_NE(other.error.find("cut at 150 %"), std::string::npos) << other.error;
+    EXPECT_EQ(LoadGlyphFile(file).scale, half) << "the file is left as it was";
+    fs::remove(file);
+
+    std::vector<GlyphSetArt> sets;
+    std::string error;
+    EXPECT_FALSE(GlyphTextScale("set 2003 60 0\n"));
+    EXPECT_FALSE(ParseGlyphSets("scale huge\nset 2003 60 0\n", sets, error));
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
 }
 
 TEST(GlyphFile, ItsSetsTakeThePlaceOfTheBuiltInSetsAndTheOthersStay) {

@@ -128,6 +128,33 @@ TEST_F(CalibrationFilesTest, AGlyphFileBesideTheProgramReplacesTheSetsItGivesUnt
     EXPECT_FALSE(UsingOwnGlyphTable());
 }
 
+TEST_F(CalibrationFilesTest, AGlyphFileServesOnlyTheScaleItWasCutAt) {
+    const auto at = [](double factor) { return *DisplayScale::FromFactor(factor); };
+    const struct {
+        const char* scaleLine;
+        DisplayScale reading;
+        bool used;
+    } cases[] = {
+        {"scale 150 %\n", at(1.5), true},
+        {"scale 150 %\n", at(1.0), false},
+        {"scale 100 %\n", at(1.25), false},
+        {"", at(1.25), true},  // a file from before scales were recorded
+    };
+    for (const auto& c : cases) {
+        std::ofstream(Beside(kCalibratedGlyphFile))
+            << "// notes first\n"
+            << c.scaleLine << "set 2003 60 0\nglyph h\n.#.\n";
+        const CalibrationScope calibration(CalibrationBesideProgram(), c.reading);
+        const std::span<const int32_t> table = ActiveGlyphTable();
+        const size_t suit = FindGlyphSet(table, GLYPHSET_SUIT);
+        ASSERT_LT(suit + 3, table.size());
+        const bool fileGlyphs = table[suit + 3] == 1 && table[suit + 4] == 1;
+        EXPECT_EQ(fileGlyphs, c.used) << c.scaleLine << " read at " << c.reading.Name();
+        EXPECT_EQ(calibration.Error().find("cut at") != std::string::npos, !c.used)
+            << calibration.Error();
+    }
+}
+
 TEST_F(CalibrationFilesTest, NothingBesideTheProgramLeavesEverythingBuiltIn) {
     const CalibrationPaths paths = CalibrationBesideProgram();
     EXPECT_TRUE(paths.templateFolder.empty());
