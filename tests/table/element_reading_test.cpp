@@ -6,6 +6,7 @@
 
 #include "table/element_images.h"
 #include "table/game_screen.h"
+#include "tests/base/image_fixture.h"
 #include "tests/table/table_fixture.h"
 #include "tools/practice-table/element_places.h"
 #include "vision/capture.h"
@@ -111,7 +112,7 @@ class VaryingLooks : public platform::Resources {
     Image LoadBitmap(int32_t id) override {
         const Image image = builtIn_.LoadBitmap(id);
         if (id != 169 && id != 170) return image;
-        return check_ == CheckPicture::HalfPixelOff ? HalfPixelOff(image)
+        return check_ == CheckPicture::HalfPixelOff ? testing_support::HalfAPixelOver(image)
                                                     : builtIn_.LoadBitmap(171);
     }
     Image LoadFurtherLook(int32_t id, int32_t look) override {
@@ -120,20 +121,6 @@ class VaryingLooks : public platform::Resources {
     }
 
   private:
-    static Image HalfPixelOff(const Image& image) {
-        Image moved = image;
-        for (int32_t y = 0; y < image.Height(); ++y) {
-            for (int32_t x = 0; x + 1 < image.Width(); ++x) {
-                const Bgr a = image.At(x, y);
-                const Bgr b = image.At(x + 1, y);
-                moved.Set(
-                    x, y,
-                    {static_cast<uint8_t>((a.b + b.b) / 2), static_cast<uint8_t>((a.g + b.g) / 2),
-                     static_cast<uint8_t>((a.r + b.r) / 2)});
-            }
-        }
-        return moved;
-    }
     platform::Resources& builtIn_;
     CheckPicture check_;
     bool furtherLook_;

@@ -8,6 +8,7 @@ namespace solvane {
 namespace {
 
 using testing_support::Filled;
+using testing_support::HalfAPixelOver;
 using testing_support::Paste;
 
 const Bgr kButton{30, 60, 120};
@@ -21,21 +22,6 @@ Image Caption(int32_t left = 4) {
         picture.Set(left + 1, y, kCaption);
     }
     return picture;
-}
-
-// The same drawn half a pixel further left: each pixel takes half of its right neighbour.
-Image HalfAPixelOver(const Image& picture) {
-    Image moved = picture;
-    for (int32_t y = 0; y < picture.Height(); ++y) {
-        for (int32_t x = 0; x + 1 < picture.Width(); ++x) {
-            const Bgr a = picture.At(x, y);
-            const Bgr b = picture.At(x + 1, y);
-            moved.Set(x, y,
-                      {static_cast<uint8_t>((a.b + b.b) / 2), static_cast<uint8_t>((a.g + b.g) / 2),
-                       static_cast<uint8_t>((a.r + b.r) / 2)});
-        }
-    }
-    return moved;
 }
 
 TEST(FindWithinEnvelope, TakesEdgesShadedBetweenNeighboursAndNothingElse) {
