@@ -97,7 +97,7 @@ ReadingResources::ReadingResources(const std::string& templateFolder, const std:
         return;
     }
     if (!glyphFile.empty()) {
-        glyphs_ = std::make_unique<CalibrationScope>(CalibrationPaths{{}, glyphFile});
+        glyphs_ = std::make_unique<CalibrationScope>(std::filesystem::path(glyphFile), scale);
         error_ = glyphs_->Error();
     } else if (!scale.IsUnit()) {
         UseBuiltInGlyphTableAt(scale);

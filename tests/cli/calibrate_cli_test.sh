@@ -68,6 +68,24 @@ done
     >"$work/play.txt" 2>&1 || fail "play on dusk: $(tail -3 "$work/play.txt")"
 grep -q ", 0 misreads," "$work/play.txt" || fail "play on dusk: $(tail -1 "$work/play.txt")"
 
+# A glyph file says the scale it was cut at and serves that scale only: a shot at 150 % reads its
+# cards with it at 150 %, and a read at 100 % refuses it rather than read no card.
+"$cli" render --scene tests/cli/dusk/shot1.scene --scale 1.5 "$work/shot150.bmp" >"$work/truth150.txt"
+read -r -a anchor150 <<<"$(field anchor "$work/truth150.txt")"
+"$cli" calibrate templates "$work/shot150.bmp" --scale 1.5 --out "$work/t150" --anchor "${anchor150[@]}" \
+    --shows "$(field shown "$work/truth150.txt")" >/dev/null || fail "calibrate templates at 150 %"
+"$cli" calibrate glyphs "$work/shot150.bmp" --scale 1.5 --out "$work/g150.txt" --res "$work/t150" \
+    --anchor "${anchor150[@]}" --cards "$(field cards "$work/truth150.txt")" >/dev/null ||
+    fail "calibrate glyphs at 150 %"
+grep -qx "scale 150 %" "$work/g150.txt" || fail "the glyph file does not say its scale"
+"$cli" read "$work/shot150.bmp" --scale 1.5 --res "$work/t150" --glyphs "$work/g150.txt" >"$work/read150.txt" ||
+    fail "read at 150 %: $(cat "$work/read150.txt")"
+[ "$(field cards "$work/read150.txt")" = "$(field cards "$work/truth150.txt")" ] ||
+    fail "cards at 150 %: $(field cards "$work/read150.txt") want $(field cards "$work/truth150.txt")"
+"$cli" read "$work/shot1.bmp" --res "$work/templates" --glyphs "$work/g150.txt" >/dev/null 2>"$work/err150" &&
+    fail "glyphs cut at 150 % read a 100 % shot"
+grep -q "cut at 150 %" "$work/err150" || fail "no reason for refusing the glyphs: $(cat "$work/err150")"
+
 # A lobby panel's anchor is its yellow bar: given with its kind, the bar is cut at the panel's
 # places and the shot reads back; taken for a table's anchor, the bar's place is empty.
 "$cli" render --seed 3 --skin dusk "$work/panel.bmp" >"$work/panel-truth.txt"
